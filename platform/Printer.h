@@ -1,0 +1,80 @@
+// The printer that the subtitle listing goes to, driven as a page printer: positions and sizes
+// in centimetres from the top-left of the printable area, text placed by its top-left corner.
+// The program prints on the default printer; tests install one that writes a PDF file.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+    // Starts a document; false (see error()) when there is nothing to print on.
+    virtual bool begin(const QString& title) = 0;
+    virtual void setFont(const QString& family, double points) = 0;
+    virtual double textWidth(const QString& text) = 0;
+    // Height of one line of text in the current font.
+    virtual double textHeight() = 0;
+    // Height of the printable area.
+    virtual double pageHeight() = 0;
+    virtual void print(double x, double y, const QString& text) = 0;
+    virtual void newPage() = 0;
+    // Ends the document, which sends it to the printer; false (see error()) when that failed.
+    virtual bool endDoc() = 0;
+    // Why begin or endDoc failed, in words for the user.
+    virtual QString error() const = 0;
+};
+
+// A printer painted through a QPrinter; the subclass chooses where the pages go.
+class PaintedPrinter : public Printer {
+  public:
+    PaintedPrinter();
+    ~PaintedPrinter() override;
+    bool begin(const QString& title) override;
+    void setFont(const QString& family, double points) override;
+    double textWidth(const QString& text) override;
+    double textHeight() override;
+    double pageHeight() override;
+    void print(double x, double y, const QString& text) override;
+    void newPage() override;
+    bool endDoc() override;
+    QString error() const override { return error_; }
+
+  protected:
+    // Points the fresh printer at its destination; false with error() set when there is none.
+    virtual bool choose(QPrinter& printer) = 0;
+    QString error_;
+
+  private:
+    double perCm() const;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    QFont font_;
+};
+
+// The system's default printer, without a print dialog.
+class DefaultPrinter : public PaintedPrinter {
+  protected:
+    bool choose(QPrinter& printer) override;
+};
+
+// Writes each document to a PDF file, replacing the one before.
+class PdfPrinter : public PaintedPrinter {
+  public:
+    explicit PdfPrinter(const QString& path) : path_(path) {}
+    QString path() const { return path_; }
+
+  protected:
+    bool choose(QPrinter& printer) override;
+
+  private:
+    QString path_;
+};
+
+Printer& printer();
+// Installs p (nullptr: the default printer again); returns the one installed before.
+Printer* InstallPrinter(Printer* p);
