@@ -87,6 +87,18 @@ QStringView attribute(QStringView tagText, QStringView wanted) {
 
 qint32 syncStart(const Tag& t) { return ClampLong(NumberOf(attribute(t.text, u"Start"))); }
 
+// A paragraph of nothing but no-break spaces is how SAMI files clear the screen: it ends the
+// entry before it and is no entry of its own.
+bool clearsScreen(QStringView text) {
+    const QStringView nbsp = u"&nbsp;";
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].isSpace()) ++i;
+        else if (text.sliced(i).startsWith(nbsp, Qt::CaseInsensitive)) i += nbsp.size();
+        else return false;
+    }
+    return true;
+}
+
 // Builds an entry's text: stretches of lines between tags, joined where a line ends by one
 // blank, and line breaks for P and BR. Blanks at the edges of a line or next to a break go;
 // blanks next to markup kept in the text stay, so words are not glued to it.
@@ -368,7 +380,7 @@ void Reader::readEntry(Tag& t) {
     collect(text, start, prevEnd_);
     const qint32 timeOut = n.is(u"SYNC") ? syncStart(n) : SatLong(qint64(timeIn) + 3000);
     const QString s = text.finish();
-    if (!TrimBlanks(s).isEmpty()) Subs.AddSub(s, timeIn, timeOut);
+    if (!clearsScreen(s)) Subs.AddSub(s, timeIn, timeOut);
     t = n;
 }
 } // namespace

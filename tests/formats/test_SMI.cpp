@@ -2,6 +2,7 @@
 #include "formats/clsFileSMI.h"
 #include "formats/frmProg.h"
 #include "model/clsSubs.h"
+#include "tests/formats/FormTesting.h"
 #include "tests/support/Ffmpeg.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/TempDir.h"
@@ -68,16 +69,15 @@ TEST(SamiReader, EntriesEndAtTheNextSyncAndTheLastLastsThreeSeconds) {
                                "<SYNC Start=5000><P Class=ENCC>Last one\r\n"
                                "</BODY>\r\n</SAMI>\r\n",
                      subs, f, seen));
-    ASSERT_EQ(subs.count(), 4);
+    ASSERT_EQ(subs.count(), 3);
     EXPECT_EQ(subs.SubText(0), QStringLiteral("First line continues here"));
     EXPECT_EQ(subs.SubTimeIn(0), 1000);
-    EXPECT_EQ(subs.SubTimeOut(0), 2500);
-    EXPECT_EQ(subs.SubText(1), QStringLiteral("&nbsp;")); // an entity is an entry of its own
-    EXPECT_EQ(subs.SubText(2), QStringLiteral("Top\r\nbottom\r\nthird"));
-    EXPECT_EQ(subs.SubTimeOut(2), 4000); // the empty SYNC clears and adds nothing
-    EXPECT_EQ(subs.SubText(3), QStringLiteral("Last one"));
-    EXPECT_EQ(subs.SubTimeIn(3), 5000);
-    EXPECT_EQ(subs.SubTimeOut(3), 8000);
+    EXPECT_EQ(subs.SubTimeOut(0), 2500); // the no-break space clears and adds nothing
+    EXPECT_EQ(subs.SubText(1), QStringLiteral("Top\r\nbottom\r\nthird"));
+    EXPECT_EQ(subs.SubTimeOut(1), 4000); // the empty SYNC clears and adds nothing
+    EXPECT_EQ(subs.SubText(2), QStringLiteral("Last one"));
+    EXPECT_EQ(subs.SubTimeIn(2), 5000);
+    EXPECT_EQ(subs.SubTimeOut(2), 8000);
 
     clsFileSMIFrm1* F = smiForm(f);
     EXPECT_EQ(F->txtSMITitle->text(), QStringLiteral("My film"));
@@ -91,6 +91,30 @@ TEST(SamiReader, EntriesEndAtTheNextSyncAndTheLastLastsThreeSeconds) {
     EXPECT_EQ(seen.warningsTab, QStringLiteral("Warnings "));
     EXPECT_FALSE(ProgressWindow().isVisible());
     EXPECT_EQ(ProgressWindow().lbIndic->text(), QStringLiteral("Parsing SAMI body..."));
+}
+
+TEST(SamiReader, ANoBreakSpaceParagraphClearsTheScreen) {
+    TempDir dir;
+    clsSubs subs;
+    clsFileSMI f;
+    ShownForm seen;
+    ASSERT_TRUE(load(dir,
+                     kHeader + "<SYNC Start=1000><P Class=ENCC>One\r\n"
+                               "<SYNC Start=2000><P Class=ENCC>&nbsp;\r\n"
+                               "<SYNC Start=3000><P Class=ENCC>Two<BR>lines\r\n"
+                               "<SYNC Start=4000><P Class=ENCC> &nbsp; </P>\r\n"
+                               "<SYNC Start=5000><P Class=ENCC>Tom&nbsp;&amp;&nbsp;Jerry\r\n"
+                               "<SYNC Start=6000><P Class=ENCC>\r\n  &NBSP;<br>&nbsp;\t\r\n"
+                               "<SYNC Start=7000><P Class=ENCC>&amp;\r\n"
+                               "<SYNC Start=8000><P Class=ENCC><i>&nbsp;</i>\r\n"
+                               "<SYNC Start=9000><P Class=ENCC>&nbsp;\r\n"
+                               "</BODY>\r\n</SAMI>\r\n",
+                     subs, f, seen));
+    // Other entities and markup stay as they are written.
+    EXPECT_EQ(formtest::entries(subs), (std::vector<std::string>{"1000 2000 One", "3000 4000 Two\\r\\nlines",
+                                                                 "5000 6000 Tom&nbsp;&amp;&nbsp;Jerry",
+                                                                 "7000 8000 &amp;", "8000 9000 <i>&nbsp;</i>"}));
+    EXPECT_EQ(S(seen.warnings), S(QStringLiteral("No Warnings")));
 }
 
 TEST(SamiReader, InlineMarkupAndLooseSyntax) {
