@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -383,6 +384,18 @@ void Reader::readEntry(Tag& t) {
     if (!clearsScreen(s)) Subs.AddSub(s, timeIn, timeOut);
     t = n;
 }
+
+QString overlapNote(const clsFileSMI::Overlaps& o) {
+    const bool one = o.count == 1;
+    const QString which = one ? QStringLiteral("1 subtitle overlaps the one before it: subtitle %1.").arg(o.first)
+                              : QStringLiteral("%1 subtitles overlap the one before them; the first is subtitle %2.")
+                                    .arg(o.count)
+                                    .arg(o.first);
+    return which + kCrLf + QStringLiteral("A SAMI file shows one subtitle at a time: ") +
+           (one ? QStringLiteral("it is") : QStringLiteral("each of them is")) +
+           QStringLiteral(" written to start when the one before it ends, and to end there too when it would end "
+                          "sooner.");
+}
 } // namespace
 
 clsFileSMI::clsFileSMI() = default;
@@ -405,7 +418,7 @@ bool clsFileSMI::Load(clsSubs& Subs) {
     return true;
 }
 
-QString clsFileSMI::Compose(const clsSubs& Subs, const clsFileSMIFrm1& F) {
+QString clsFileSMI::Compose(const clsSubs& Subs, const clsFileSMIFrm1& F, Overlaps* overlaps) {
     const QString pclass = TrimBlanks(F.txtPClass->text());
     const QString para =
         QStringLiteral("      <P") + (pclass.isEmpty() ? QString() : QStringLiteral(" CLASS=") + pclass) + u'>';
@@ -418,11 +431,19 @@ QString clsFileSMI::Compose(const clsSubs& Subs, const clsFileSMIFrm1& F) {
     out += QStringLiteral("    --></STYLE>\r\n  </HEAD>\r\n  <BODY>\r\n");
     out += clsFileSMIFrm1::boxText(F.txtSMIBody1) + kCrLf;
     const QString sync = QStringLiteral("    <SYNC Start=");
+    // A SAMI file shows one paragraph at a time and its SYNCs never go back: an entry that
+    // starts before the previous one ends starts at that end, sharing its clearing SYNC, and
+    // one that would end by then ends there too.
     qint32 prevOut = 0;
     for (int i = 0; i < Subs.count(); ++i) {
-        const qint32 in = Subs.SubTimeIn(i), tOut = Subs.SubTimeOut(i);
-        // An entry that starts where (or before) the previous one ends shares its clearing SYNC.
-        if (i == 0 || in > prevOut) out += sync + QString::number(in) + QStringLiteral(">\r\n");
+        qint32 in = Subs.SubTimeIn(i);
+        if (i == 0 || in > prevOut) {
+            out += sync + QString::number(in) + QStringLiteral(">\r\n");
+        } else {
+            if (in < prevOut && overlaps && overlaps->count++ == 0) overlaps->first = i;
+            in = prevOut;
+        }
+        const qint32 tOut = std::max(Subs.SubTimeOut(i), in);
         QString text = Subs.SubText(i);
         text.replace(kCrLf, QStringLiteral("<BR>"));
         out += para + text + kCrLf;
@@ -437,5 +458,8 @@ QString clsFileSMI::Compose(const clsSubs& Subs, const clsFileSMIFrm1& F) {
 bool clsFileSMI::Save(clsSubs& Subs) {
     clsFileSMIFrm1* F = form();
     ShowModal(F);
-    return writeText(Compose(Subs, *F));
+    Overlaps overlaps;
+    const QString text = Compose(Subs, *F, &overlaps);
+    if (overlaps.count > 0) MsgBox(overlapNote(overlaps), vb::Exclamation, QStringLiteral("Overlapping subtitles"));
+    return writeText(text);
 }

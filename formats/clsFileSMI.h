@@ -22,8 +22,13 @@ public:
     bool Load(clsSubs& Subs) override;
     QString SettingSig() const override { return QStringLiteral("SAMI"); }
 
+    // The entries that start before the one above them ends, which the file can't show so.
+    struct Overlaps {
+        int count = 0;
+        int first = -1; // the index of the first of them
+    };
     // The whole file as Save writes it, from the form's settings.
-    static QString Compose(const clsSubs& Subs, const clsFileSMIFrm1& F);
+    static QString Compose(const clsSubs& Subs, const clsFileSMIFrm1& F, Overlaps* overlaps = nullptr);
 
 private:
     QStringList lines_; // the line store of the last load

@@ -287,6 +287,8 @@ TEST(SamiWriter, DesignDefaults) {
     clsFileSMI f;
     f.setFile(dir.path(QStringLiteral("out.smi")));
     Forms().expect([](QDialog* d) { qobject_cast<clsFileSMIFrm1*>(d)->btOk->click(); });
+    // "Overlap" starts at the end of "Next", on its clearing SYNC.
+    Boxes().expect(vb::OK, QStringLiteral("1 subtitle overlaps the one before it: subtitle 2."));
     ASSERT_TRUE(f.Save(subs));
     EXPECT_EQ(Forms().shown, QStringList{QStringLiteral("clsFileSMIFrm1")});
     const QByteArray expected = "<SAMI>\r\n"
@@ -327,6 +329,71 @@ TEST(SamiWriter, DesignDefaults) {
                                 "  </BODY>\r\n"
                                 "</SAMI>\r\n";
     EXPECT_EQ(dir.read(QStringLiteral("out.smi")), expected);
+}
+
+TEST(SamiWriter, OverlappingEntriesNeverGoBackInTime) {
+    TempDir dir;
+    clsSubs subs;
+    subs.AddSub(QStringLiteral("First"), 1000, 4000);
+    subs.AddSub(QStringLiteral("Second"), 2000, 3000); // wholly inside "First"
+    subs.AddSub(QStringLiteral("Third"), 3500, 6000);  // begins inside "First"
+    subs.AddSub(QStringLiteral("Fourth"), 6000, 7000); // only touches "Third"
+    subs.AddSub(QStringLiteral("Early"), 500, 800);    // before everything
+    subs.AddSub(QStringLiteral("Last"), 8000, 9000);
+    clsFileSMI f;
+    const QString path = dir.path(QStringLiteral("out.smi"));
+    f.setFile(path);
+    Forms().expect([](QDialog* d) { qobject_cast<clsFileSMIFrm1*>(d)->btOk->click(); });
+    Boxes().expect(vb::OK);
+    ASSERT_TRUE(f.Save(subs));
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_EQ(S(Boxes().shown[0].text),
+              "3 subtitles overlap the one before them; the first is subtitle 1.\r\n"
+              "A SAMI file shows one subtitle at a time: each of them is written to start when the one before it "
+              "ends, and to end there too when it would end sooner.");
+    EXPECT_EQ(Boxes().shown[0].title, QStringLiteral("Overlapping subtitles"));
+    EXPECT_EQ(Boxes().shown[0].flags, vb::Exclamation);
+    const QByteArray written = dir.read(QStringLiteral("out.smi"));
+    const qsizetype body = written.indexOf("  <BODY>\r\n\r\n");
+    ASSERT_GE(body, 0);
+    EXPECT_EQ(written.sliced(body), "  <BODY>\r\n\r\n"
+                                    "    <SYNC Start=1000>\r\n"
+                                    "      <P>First\r\n"
+                                    "    <SYNC Start=4000>\r\n"
+                                    "      <P>Second\r\n"
+                                    "    <SYNC Start=4000>\r\n"
+                                    "      <P>Third\r\n"
+                                    "    <SYNC Start=6000>\r\n"
+                                    "      <P>Fourth\r\n"
+                                    "    <SYNC Start=7000>\r\n"
+                                    "      <P>Early\r\n"
+                                    "    <SYNC Start=7000>\r\n"
+                                    "    <SYNC Start=8000>\r\n"
+                                    "      <P>Last\r\n"
+                                    "    <SYNC Start=9000>\r\n"
+                                    "\r\n"
+                                    "  </BODY>\r\n"
+                                    "</SAMI>\r\n");
+
+    // Read back, every text is there and none ends before it starts.
+    clsSubs back;
+    clsFileSMI g;
+    g.setFile(path);
+    ShownForm seen;
+    expectForm(seen);
+    ASSERT_TRUE(g.Load(back));
+    const std::vector<std::string> read{"1000 4000 First",  "4000 4000 Second", "4000 6000 Third",
+                                        "6000 7000 Fourth", "7000 7000 Early",  "8000 9000 Last"};
+    EXPECT_EQ(formtest::entries(back), read);
+    if (FfmpegAvailable()) {
+        std::vector<Cue> cues;
+        QString error;
+        ASSERT_TRUE(FfmpegCues(path, QStringLiteral("sami"), cues, &error)) << error.toStdString();
+        std::erase_if(cues, [](const Cue& c) { return c.text.trimmed().isEmpty(); });
+        std::vector<std::string> got;
+        for (const Cue& c : cues) got.push_back(formtest::row(c.start, c.end, c.text));
+        EXPECT_EQ(got, read);
+    }
 }
 
 TEST(SamiWriter, ChangedFormValuesAndRoundTrip) {
