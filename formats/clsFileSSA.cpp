@@ -140,6 +140,8 @@ QLineEdit* Reader::infoBox(const QString& key) const {
         F.txtSSAWordWrapStyle, F.txtSSAPlayResX,        F.txtSSAPlayResY,     F.txtSSAPlayDepth,  F.txtSSATimer};
     for (int i = 0; i < 15; ++i)
         if (key == QLatin1String(keys[i])) return boxes[i];
+    // The format's own spelling; this program wrote "Script Type" before.
+    if (key == u"scripttype") return F.txtSSAScriptType;
     return nullptr;
 }
 
@@ -396,7 +398,7 @@ QString clsFileSSA::Compose(const clsSubs& Subs, const clsFileSSAFrm1& F) {
     out += QStringLiteral("Synch Point: ") + F.txtSSASynch->text() + kCrLf;
     out += QStringLiteral("Script Updated By:") + F.txtSSAScriptUpdatedBy->text() + kCrLf;
     out += QStringLiteral("Update Details: ") + F.txtSSAScriptUpdate->text() + kCrLf;
-    out += QStringLiteral("Script Type: v4.00+\r\n");
+    out += QStringLiteral("ScriptType: v4.00+\r\n");
     out += QStringLiteral("Collisions: ") + F.txtSSACollisions->text() + kCrLf;
     out += QStringLiteral("PlayResY: ") + numberOf(F.txtSSAPlayResY->text()) + kCrLf;
     out += QStringLiteral("PlayResX: ") + numberOf(F.txtSSAPlayResX->text()) + kCrLf;

@@ -98,7 +98,7 @@ TEST(SsaWriter, DesignDefaults) {
                                 "Synch Point: \r\n"
                                 "Script Updated By:\r\n"
                                 "Update Details: \r\n"
-                                "Script Type: v4.00+\r\n"
+                                "ScriptType: v4.00+\r\n"
                                 "Collisions: Normal\r\n"
                                 "PlayResY: 288\r\n"
                                 "PlayResX: 384\r\n"
@@ -152,7 +152,7 @@ TEST(SsaWriter, ChangedFormValues) {
     const QString text = QString::fromUtf8(out);
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nTitle: My film\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nScript Updated By: me\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nScript Type: v4.00+\r\n"))); // fixed
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nScriptType: v4.00+\r\n"))); // fixed
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nPlayResY: 0\r\nPlayResX: 640\r\nPlayDepth: 0\r\nTimer: 99.5\r\n"
                                              "WrapStyle: 1\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nStyle: Default,Courier New,32.5,-2141834222,65535,0,-16777216,"
@@ -217,11 +217,10 @@ TEST(SsaReader, Version4File) {
     EXPECT_EQ(F->txtBorderStyle->text(), QStringLiteral("3"));
     EXPECT_EQ(F->txtMarginV->text(), QStringLiteral("25"));
     EXPECT_EQ(S(seen.warnings), S(QStringLiteral("\n"
-                                                 " 3 : - Unknown [Script Info] Tag : 'ScriptType'\n"
                                                  " 17 : - Ignoring [events] tag : 'Picture'\n"
                                                  "\n"
-                                                 " 2 warnings")));
-    EXPECT_EQ(seen.warningsTab, QStringLiteral("Warnings (2)"));
+                                                 " 1 warnings")));
+    EXPECT_EQ(seen.warningsTab, QStringLiteral("Warnings (1)"));
     EXPECT_TRUE(seen.eventsOn);
     EXPECT_TRUE(seen.progressHidden);
 
@@ -277,16 +276,38 @@ TEST(SsaReader, Version4PlusFile) {
     EXPECT_EQ(F->txtColor[0]->text(), QStringLiteral("#FFFFFF80"));
     // An unknown field is told for each Dialogue line that has it.
     EXPECT_EQ(S(seen.warnings), S(QStringLiteral("\n"
-                                                 " 1 : - Unknown [Script Info] Tag : 'ScriptType'\n"
                                                  " 4 : - Style tag ended prematurely\n"
                                                  " 7 : - unknown dialogue field : actor\n"
                                                  " 8 : - unknown dialogue field : actor\n"
                                                  "\n"
-                                                 " 4 warnings")));
+                                                 " 3 warnings")));
     // Times of ten hours and more keep their hour digits.
     const QString text = QString::fromUtf8(save(dir, subs, f));
     EXPECT_TRUE(text.contains(QStringLiteral("Dialogue: 0,10:00:00.00,123:00:00.50,Default,1,")));
     EXPECT_TRUE(text.contains(QStringLiteral(",Arial,18,-2130706433,255,878082192,-2147483648,0,0,-1,-1,")));
+}
+
+TEST(SsaReader, TheScriptTypeIsReadInBothSpellings) {
+    TempDir dir;
+    // "ScriptType" as the format and other tools write it; "Script Type" as this program wrote it.
+    for (const char* key : {"ScriptType", "Script Type"}) {
+        clsSubs subs;
+        clsFileSSA f;
+        ShownForm seen;
+        ASSERT_TRUE(load(dir,
+                         QByteArray("[Script Info]\r\nTitle: Film\r\n") + key +
+                             ": v4.00\r\n\r\n[V4 Styles]\r\nFormat: Name, Fontsize\r\nStyle: Default,30\r\n\r\n"
+                             "[Events]\r\nFormat: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, "
+                             "Text\r\nDialogue: Marked=0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi\r\n",
+                         subs, f, seen));
+        EXPECT_EQ(ssaForm(f)->txtSSAScriptType->text(), QStringLiteral("v4.00")) << key;
+        EXPECT_EQ(S(seen.warnings), "No warnings") << key;
+        EXPECT_EQ(seen.warningsTab, QStringLiteral("Warnings ")) << key;
+        // Written back as version 4+, under the format's own key.
+        const QString text = QString::fromUtf8(save(dir, subs, f));
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nUpdate Details: \r\nScriptType: v4.00+\r\nCollisions: ")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Script Type")));
+    }
 }
 
 TEST(SsaReader, MissingStyleLoadsTheEventsWithAWarning) {
