@@ -164,10 +164,10 @@ bool Reader::run() {
     v4plus_ = isHeader(s, u"[v4+ styles]");
     progress_->setStep(QStringLiteral("Parsing : ") + s.trimmed());
 
-    // Styles: the Format line and the first Style line after it, up to the events.
-    QStringList styleFields, styleValues;
+    // Styles: the Format line and the first Style line after it, up to the events. The form
+    // holds one style: every other Style line is told, as a save drops it.
+    QStringList styleFields;
     bool haveFormat = false, haveStyle = false, atEvents = false;
-    int styleLine = -1;
     while (nextLine(s)) {
         if (isHeader(s, u"[events]")) {
             atEvents = true;
@@ -178,15 +178,19 @@ bool Reader::run() {
         if (k.lower == QStringLiteral("format") && !haveFormat) {
             styleFields = splitTrimmed(k.value, true);
             haveFormat = true;
-        } else if (k.lower == QStringLiteral("style") && haveFormat && !haveStyle) {
-            styleValues = splitTrimmed(k.value, false);
-            styleLine = idx_;
-            haveStyle = true;
+        } else if (k.lower == QStringLiteral("style")) {
+            const QStringList values = splitTrimmed(k.value, false);
+            if (haveFormat && !haveStyle) {
+                applyStyle(styleFields, values, idx_);
+                haveStyle = true;
+            } else {
+                const qsizetype name = std::max<qsizetype>(styleFields.indexOf(QStringLiteral("name")), 0);
+                warn(QStringLiteral("- Ignoring style : '") + values.value(name) +
+                     QStringLiteral("' (only the first style is kept)"));
+            }
         }
     }
-    if (haveStyle) {
-        applyStyle(styleFields, styleValues, styleLine);
-    } else {
+    if (!haveStyle) {
         if (!atEvents) return fail(kNotSsa + QStringLiteral("Premature file ending"));
         // The events are still worth reading: the form keeps its own style.
         warn(QStringLiteral("- No style found: the style keeps the values of this form"));
@@ -209,8 +213,10 @@ bool Reader::run() {
     while (nextLine(s)) {
         if (isHeader(s, u"[fonts]")) break;
         const KeyLine k = keyLine(s);
-        if (!k.ok || k.key == QStringLiteral("!") || k.lower == QStringLiteral("comment")) continue;
+        if (!k.ok || k.key == QStringLiteral("!")) continue;
         if (k.lower == QStringLiteral("dialogue")) addEntry(eventFields, k.value);
+        else if (k.lower == QStringLiteral("comment"))
+            warn(QStringLiteral("- Ignoring [events] tag : '") + k.key + QStringLiteral("' (comments are not kept)"));
         else warn(QStringLiteral("- Ignoring [events] tag : '") + k.key + u'\'');
     }
 
