@@ -44,10 +44,14 @@ void expectForm(ShownForm& seen, clsSubs* subs = nullptr) {
     });
 }
 
-bool load(const TempDir& dir, const QByteArray& bytes, clsSubs& subs, clsFileSMI& f, ShownForm& seen) {
-    f.setFile(dir.write(QStringLiteral("in.smi"), bytes));
+bool loadFile(const QString& path, clsSubs& subs, clsFileSMI& f, ShownForm& seen) {
+    f.setFile(path);
     expectForm(seen, &subs);
     return f.Load(subs);
+}
+
+bool load(const TempDir& dir, const QByteArray& bytes, clsSubs& subs, clsFileSMI& f, ShownForm& seen) {
+    return loadFile(dir.write(QStringLiteral("in.smi"), bytes), subs, f, seen);
 }
 
 const QByteArray kHeader = "<SAMI>\r\n<HEAD>\r\n<TITLE>My film</TITLE>\r\n"
@@ -378,10 +382,8 @@ TEST(SamiWriter, OverlappingEntriesNeverGoBackInTime) {
     // Read back, every text is there and none ends before it starts.
     clsSubs back;
     clsFileSMI g;
-    g.setFile(path);
     ShownForm seen;
-    expectForm(seen);
-    ASSERT_TRUE(g.Load(back));
+    ASSERT_TRUE(loadFile(path, back, g, seen));
     const std::vector<std::string> read{"1000 4000 First",  "4000 4000 Second", "4000 6000 Third",
                                         "6000 7000 Fourth", "7000 7000 Early",  "8000 9000 Last"};
     EXPECT_EQ(formtest::entries(back), read);
@@ -447,10 +449,8 @@ TEST(SamiWriter, ChangedFormValuesAndRoundTrip) {
 
     clsSubs back;
     clsFileSMI g;
-    g.setFile(path);
     ShownForm seen;
-    expectForm(seen);
-    ASSERT_TRUE(g.Load(back));
+    ASSERT_TRUE(loadFile(path, back, g, seen));
     ASSERT_EQ(back.count(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(back.SubText(i), subs.SubText(i));
