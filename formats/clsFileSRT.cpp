@@ -34,21 +34,80 @@ bool isNumberLine(const QString& s) {
     return number.match(s).hasMatch();
 }
 
-bool isTimeLine(const QString& s) {
-    static const QRegularExpression time(QStringLiteral("^\\s*\\d+:\\d\\d:\\d\\d\\D\\d+\\s*-->"));
-    return time.match(s).hasMatch();
-}
-
-// Whether the whitespace line before at separates this entry from the next: the file ends
-// there, or the next entry's number and time lines follow.
-bool separatorAt(const QStringList& lines, qsizetype at) {
-    return at == lines.size() || (at + 1 < lines.size() && isNumberLine(lines.at(at)) && isTimeLine(lines.at(at + 1)));
+// The layout this program has always written: the times' fields at fixed places, the end time
+// from character 18. Such lines read by those places as they always have (negative fields and
+// an odd decimal character included); what stands between the times is not looked at.
+bool fixedLayout(const QString& s) {
+    return s.size() >= 29 && s.at(2) == u':' && s.at(5) == u':' && s.at(19) == u':' && s.at(22) == u':';
 }
 
 qint32 timeField(const QString& line, qsizetype from, const QString& dec) {
     QString t = line.mid(from, 12);
     if (!dec.isEmpty()) t.replace(dec, QStringLiteral("."));
     return ParseTime(t);
+}
+
+struct Times {
+    qint32 in = 0, out = 0;
+    QChar dec;
+};
+
+void skipSpace(QStringView s, qsizetype& at) {
+    while (at < s.size() && s.at(at).isSpace()) ++at;
+}
+
+// The value of a run of min to max digits at at, or -1.
+double digitsAt(QStringView s, qsizetype& at, qsizetype min, qsizetype max) {
+    double v = 0;
+    qsizetype n = 0;
+    for (; at < s.size() && s.at(at) >= u'0' && s.at(at) <= u'9'; ++at, ++n) v = v * 10 + (s.at(at).unicode() - u'0');
+    return n >= min && n <= max ? v : -1;
+}
+
+// "h:mm:ss,mmm" by its fields: hours of one or more digits, minutes and seconds of one or two,
+// the decimal character, one to three digits of milliseconds (a number, as other readers take
+// it). RuntimeError(Overflow) beyond 32 bits.
+bool timeAt(QStringView s, qsizetype& at, qint32& ms, QChar& dec) {
+    const double h = digitsAt(s, at, 1, s.size());
+    if (h < 0 || at >= s.size() || s.at(at++) != u':') return false;
+    const double m = digitsAt(s, at, 1, 2);
+    if (m < 0 || at >= s.size() || s.at(at++) != u':') return false;
+    const double sec = digitsAt(s, at, 1, 2);
+    if (sec < 0 || at >= s.size() || !isDecimalChar(s.at(at))) return false;
+    dec = s.at(at++);
+    const double f = digitsAt(s, at, 1, 3);
+    if (f < 0) return false;
+    ms = CLng(((h * 60 + m) * 60 + sec) * 1000 + f);
+    return true;
+}
+
+// Both times of a time line, the end one after "-->" wherever it stands; anything may follow
+// it (some tools put the position there).
+bool timesByFields(QStringView s, Times& t) {
+    qsizetype at = 0;
+    skipSpace(s, at);
+    if (!timeAt(s, at, t.in, t.dec)) return false;
+    skipSpace(s, at);
+    if (!s.mid(at).startsWith(u"-->")) return false;
+    at += 3;
+    skipSpace(s, at);
+    QChar endDec;
+    return timeAt(s, at, t.out, endDec);
+}
+
+bool isTimeLine(const QString& s) {
+    Times t;
+    try {
+        return timesByFields(s, t);
+    } catch (const RuntimeError&) {
+        return true; // a time line, if one too large to read
+    }
+}
+
+// Whether the whitespace line before at separates this entry from the next: the file ends
+// there, or the next entry's number and time lines follow.
+bool separatorAt(const QStringList& lines, qsizetype at) {
+    return at == lines.size() || (at + 1 < lines.size() && isNumberLine(lines.at(at)) && isTimeLine(lines.at(at + 1)));
 }
 } // namespace
 
@@ -96,13 +155,22 @@ void clsFileSRT::parse(const QStringList& lines, clsSubs& Subs, clsFileSRTFrm1* 
         if (i == n) break;
 
         const QString& timeLine = lines.at(i++);
-        QString dec;
-        if (timeLine.size() >= 9 && isDecimalChar(timeLine.at(8))) {
-            dec = timeLine.at(8);
-            lastDec = dec;
+        Times t;
+        if (fixedLayout(timeLine)) {
+            QString dec;
+            if (isDecimalChar(timeLine.at(8))) {
+                dec = timeLine.at(8);
+                lastDec = dec;
+            }
+            t.in = timeField(timeLine, 0, dec);
+            t.out = timeField(timeLine, 17, dec);
+        } else if (timesByFields(timeLine, t)) {
+            lastDec = t.dec;
+        } else {
+            throw RuntimeError(RuntimeError::InvalidCall, QStringLiteral("no times in the time line"));
         }
-        Subs.setSubTimeIn(k, timeField(timeLine, 0, dec));
-        Subs.setSubTimeOut(k, timeField(timeLine, 17, dec));
+        Subs.setSubTimeIn(k, t.in);
+        Subs.setSubTimeOut(k, t.out);
 
         if (i == n) throw RuntimeError(RuntimeError::FileAccess, QStringLiteral("input past end of file"));
         QString text;

@@ -70,10 +70,15 @@ bool clsFileSV2::Load(clsSubs& Subs) {
         readStyle(in.next(), *frm);
         while (!in.atEnd()) {
             const QString& times = in.next();
-            // A whitespace line that other tools left before a time line is a stray separator.
-            if (!IsBlankLine(times) && IsAllWhitespace(times) && in.peek() && isTimeLine(*in.peek())) continue;
-            // A blank line, or a time line that is the file's last, ends the entries.
-            if (IsAllWhitespace(times) || in.atEnd()) break;
+            // Other tools leave blank or whitespace lines before a time line (after the style
+            // line, or beyond the separator); the entries end where no time line follows them.
+            if (IsAllWhitespace(times)) {
+                const QString* next = in.peek();
+                if (next && (IsAllWhitespace(*next) || isTimeLine(*next))) continue;
+                break;
+            }
+            // A time line that is the file's last ends the entries.
+            if (in.atEnd()) break;
             const qint32 start = hundredths(times, 0);
             const qint32 end = hundredths(times, 12);
             QString text = in.next();

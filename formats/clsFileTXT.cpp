@@ -52,7 +52,8 @@ bool clsFileTXT::Load(clsSubs& Subs) {
     }
     qsizetype i = 0;
     if (lines.first().startsWith(kHeader)) {
-        frm->setFrameRateText(NumText(Val(lines.first().mid(kHeader.size()))));
+        // A comma in the rate is its decimal point, as in the form.
+        frm->setFrameRateText(NumText(Val(lines.first().mid(kHeader.size()).replace(u',', u'.'))));
         i = 1;
     } else {
         frm->setFrameRateText(QString());

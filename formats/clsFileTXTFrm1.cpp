@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -57,7 +58,16 @@ clsFileTXTFrm1::clsFileTXTFrm1(QWidget* parent) : FormatForm(parent) {
     connect(btRate, &QPushButton::clicked, this, &clsFileTXTFrm1::btRate_Click);
 }
 
-double clsFileTXTFrm1::FrameRate() const { return Val(txtFRate->currentText()); }
+double clsFileTXTFrm1::RateValue(const QString& text) {
+    // Where a decimal comma is usual, a rate is typed as 23,976: cut at the comma it would be
+    // 23 frames a second, and every time a few percent off without a word.
+    static const QRegularExpression number(QStringLiteral("^(\\d+[.,]?\\d*|[.,]\\d+)$"));
+    const QString t = text.trimmed();
+    if (!number.match(t).hasMatch()) return 0;
+    return Val(QString(t).replace(u',', u'.'));
+}
+
+double clsFileTXTFrm1::FrameRate() const { return RateValue(txtFRate->currentText()); }
 
 void clsFileTXTFrm1::setFrameRateText(const QString& s) { txtFRate->setCurrentText(s); }
 
@@ -65,7 +75,7 @@ QString clsFileTXTFrm1::NewLineText() const { return txtTXTNl->text(); }
 
 bool clsFileTXTFrm1::validate() {
     // A rate of 0 (any text that isn't a number) would leave every time undefined.
-    if (!txtFRate->currentText().trimmed().isEmpty() && FrameRate() > 0) return true;
+    if (FrameRate() > 0) return true;
     MsgBox(QStringLiteral("Please enter a valid framerate."));
     return false;
 }

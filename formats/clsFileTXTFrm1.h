@@ -20,8 +20,11 @@ public:
     QGroupBox* Frame2;
     QLineEdit* txtTXTNl;
 
-    // Frames per second as the numeric value of txtFRate; not above 0 when no usable rate is set.
+    // Frames per second as the number in txtFRate; 0 when no usable rate is set.
     double FrameRate() const;
+    // The value of a decimal number with "." or "," as its decimal separator, blanks around it
+    // ignored; 0 for any other text.
+    static double RateValue(const QString& text);
     void setFrameRateText(const QString& s);
     QString NewLineText() const;
 

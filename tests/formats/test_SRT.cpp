@@ -125,12 +125,49 @@ TEST(SubRipRead, FileEndingAfterATimeLineIsAFault) {
     EXPECT_EQ(second.subs.SubText(0), S("a"));
 }
 
-TEST(SubRipRead, AMalformedTimeLineKeepsTheDecimalCharacter) {
-    // Character 9 of the second time line is a digit: not a separator.
+TEST(SubRipRead, TheDecimalCharacterOfTheLastTimeLineRead) {
+    // Character 9 of the second time line is a digit: its separator is found by its fields.
     Loaded l("1\r\n00:00:01.000 --> 00:00:02.000\r\na\r\n\r\n2\r\n0:00:03,000 --> 0:00:04,000\r\nb\r\n\r\n");
-    EXPECT_EQ(formOf(l.file)->txtDecChar->text(), S("."));
-    EXPECT_EQ(l.subs.count(), 2);
-    EXPECT_TRUE(l.file.Compose(l.subs).startsWith(S("1\r\n00:00:01.000 --> 00:00:02.000\r\n")));
+    EXPECT_EQ(formOf(l.file)->txtDecChar->text(), S(","));
+    EXPECT_EQ(entries(l.subs), (std::vector<Entry>{{1000, 2000, S("a")}, {3000, 4000, S("b")}}));
+    EXPECT_TRUE(l.file.Compose(l.subs).startsWith(S("1\r\n00:00:01,000 --> 00:00:02,000\r\n")));
+}
+
+TEST(SubRipRead, TimesAreReadByTheirFieldsWhereverTheArrowStands) {
+    // Lines other tools write: no blanks around the arrow, one-digit hours, blanks and a
+    // position after the times, hours beyond 99.
+    Loaded l("1\r\n00:00:01,000-->00:00:02,500\r\nA\r\n\r\n"
+             "2\r\n0:00:01,000 --> 0:00:02,500\r\nB\r\n\r\n"
+             "3\r\n0:01:10,500 --> 0:01:12,250\r\nC\r\n\r\n"
+             "4\r\n  1:02:03.4 \t-->  1:2:3.45  X1:40 X2:600 Y1:20 Y2:50\r\nD\r\n\r\n"
+             "5\r\n123:00:00,000 --> 123:00:01,000\r\nE\r\n\r\n");
+    EXPECT_TRUE(l.ok);
+    EXPECT_TRUE(Boxes().shown.empty());
+    EXPECT_EQ(entries(l.subs), (std::vector<Entry>{{1000, 2500, S("A")},
+                                                   {1000, 2500, S("B")},
+                                                   {70500, 72250, S("C")},
+                                                   {H + 123004, H + 123045, S("D")},
+                                                   {123 * H, 123 * H + 1000, S("E")}}));
+
+    // The fixed layout reads by its places as ever, also what this program wrote for a negative
+    // time or with an odd decimal character.
+    Loaded own("1\r\n00:00:-1,500 --> 00:00:00,000\r\nA\r\n\r\n2\r\n00:00:015000 --> 00:00:025000 !\r\nB\r\n\r\n");
+    EXPECT_TRUE(own.ok);
+    EXPECT_EQ(entries(own.subs), (std::vector<Entry>{{-500, 0, S("A")}, {1000, 2000, S("B")}}));
+
+    // A time line whose times can't be read so is no entry that ends before it starts.
+    for (const char* line : {"00:00:01,000 -->", "00:00:01,000 -> 00:00:02,000", "00:00:01 --> 00:00:02",
+                             "00:00:01,0000 --> 00:00:02,000", "", "Hello"}) {
+        SCOPED_TRACE(line);
+        Boxes().reset();
+        Boxes().expect(vb::OK, S("This is not a valid SRT subtitle file.\r\nFault in sub 1"));
+        Loaded bad(QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n2\r\n") + line +
+                   "\r\nB\r\n\r\n3\r\n00:00:05,000 --> 00:00:06,000\r\nC\r\n");
+        EXPECT_FALSE(bad.ok);
+        EXPECT_EQ(Boxes().shown.size(), 1u);
+        EXPECT_EQ(bad.subs.count(), 2);
+        EXPECT_TRUE(bad.subs.eventsEnabled());
+    }
 }
 
 TEST(SubRipRead, LoadSendsOneMajorChangeAtMost) {

@@ -203,7 +203,7 @@ TEST(SubViewer2, EntriesEndAtABlankLineOrTheLastLine) {
         std::vector<std::string> entries;
     };
     const std::vector<Case> cases = {
-        {"blank line before the first entry", "\r\n00:00:01.00,00:00:02.00\r\nA\r\n\r\n", {}},
+        {"blank lines with no time line after them", "\r\n  \r\nnot a time\r\n00:00:01.00,00:00:02.00\r\nA\r\n", {}},
         {"time line as the file's last line",
          "00:00:01.00,00:00:02.00\r\nA\r\n\r\n00:00:03.00,00:00:04.00\r\n",
          {row(1000, 2000, QStringLiteral("A"))}},
@@ -229,6 +229,37 @@ TEST(SubViewer2, EntriesEndAtABlankLineOrTheLastLine) {
         EXPECT_EQ(entries(subs), c.entries);
         EXPECT_TRUE(Boxes().shown.empty());
     }
+}
+
+TEST(SubViewer2, BlankLinesBeforeATimeLineAreSkipped) {
+    // A blank line after the style line, as other editors write it; a separator followed by a
+    // line of spaces, and by more blank lines, before the next time line.
+    TempDir dir;
+    const QByteArray bytes = kHead + "[COLF]&HFFFFFF,[STYLE]bd,[SIZE]18,[FONT]Arial\r\n"
+                                     "\r\n"
+                                     "00:00:01.00,00:00:02.00\r\nOne\r\n\r\n"
+                                     "   \r\n"
+                                     "00:00:03.00,00:00:04.50\r\nTwo[br]lines\r\n\r\n"
+                                     "\r\n \r\n\t\r\n"
+                                     "00:01:00.10,00:01:02.00\r\nThree\r\n\r\n\r\n";
+    const QString path = dir.write(QStringLiteral("a.sub"), bytes);
+    const std::vector<std::string> expected = {row(1000, 2000, QStringLiteral("One")),
+                                               row(3000, 4500, QStringLiteral("Two\r\nlines")),
+                                               row(60100, 62000, QStringLiteral("Three"))};
+    clsSubs subs;
+    clsFileSV2 file;
+    expectFormOk();
+    ASSERT_TRUE(load(file, subs, path));
+    EXPECT_EQ(entries(subs), expected);
+    EXPECT_TRUE(Boxes().shown.empty());
+
+    // Saved over, the file keeps every entry.
+    expectFormOk();
+    ASSERT_TRUE(file.Save(subs));
+    clsSubs again;
+    expectFormOk();
+    ASSERT_TRUE(load(file, again, path));
+    EXPECT_EQ(entries(again), expected);
 }
 
 TEST(SubViewer2, BrokenFilesAreReportedAndSwitchEventsOn) {

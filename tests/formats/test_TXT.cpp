@@ -251,6 +251,35 @@ TEST(MicroDVDWrite, ALoadsRateIsTheNextSavesRate) {
     EXPECT_EQ(l.dir.read(QStringLiteral("again.sub")), QByteArray("{1}{1}23.976\r\n{24}{48}A|B\r\n{100}{200}C\r\n"));
 }
 
+TEST(MicroDVDWrite, ACommaInTheRateIsItsDecimalPoint) {
+    TempDir dir;
+    clsSubs subs;
+    subs.AddSub(QStringLiteral("A"), 1000, 2000);
+    clsFileTXT file;
+    file.setFile(dir.path(QStringLiteral("out.sub")));
+    Forms().expect([](QDialog* f) {
+        // A rate that is still no number is refused, as an empty one is.
+        for (const char* bad : {"23;976", "23,976,5", "23.976,5", "23 fps", ","}) {
+            typeRate(f, QString::fromLatin1(bad));
+            Boxes().expect(vb::OK, QStringLiteral("Please enter a valid framerate."));
+            clickOk(f);
+            EXPECT_TRUE(f->isVisible()) << bad;
+        }
+        typeRate(f, QStringLiteral(" 23,976 "));
+        clickOk(f);
+    });
+    ASSERT_TRUE(file.Save(subs));
+    EXPECT_EQ(Boxes().shown.size(), 5u);
+    EXPECT_EQ(dir.read(QStringLiteral("out.sub")), QByteArray("{1}{1}23.976\r\n{24}{48}A\r\n"));
+
+    // Typed on reading, and in a file's header.
+    Loaded typed("{24}{48}A\r\n", QStringLiteral("23,976"));
+    EXPECT_EQ(entries(typed.subs), std::vector<std::string>{row(1001, 2002, QStringLiteral("A"))});
+    Loaded header("{1}{1}23,976\r\n{24}{48}A\r\n");
+    EXPECT_EQ(header.shownRate, QStringLiteral("23.976"));
+    EXPECT_EQ(entries(header.subs), std::vector<std::string>{row(1001, 2002, QStringLiteral("A"))});
+}
+
 TEST(MicroDVDWrite, ClosingTheFormWithoutARateWritesNothing) {
     TempDir dir;
     const QString path = dir.write(QStringLiteral("keep.txt"), "old contents");
