@@ -31,6 +31,7 @@ struct Picker {
     void open(double seconds = 60) {
         player->duration = seconds;
         player->setFileName(QStringLiteral("/videos/movie.avi"));
+        player->finishOpen();
     }
     void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void settle() {
@@ -216,7 +217,9 @@ TEST(TimePicker, WorksWithTheRealPlayer) {
     ASSERT_EQ(qobject_cast<FakePlayer*>(f.Player), nullptr);
     f.SetStructs(&play, &selected);
     f.show();
+    QSignalSpy opened(f.Player, &MediaPlayer::OpenFinished);
     f.Player->setFileName(clip);
+    ASSERT_TRUE(opened.wait(10000));
     ASSERT_EQ(f.Player->FileName(), clip) << f.Player->ErrorText().toStdString();
     // The clip lasts two seconds: both times are held to it.
     EXPECT_NEAR(f.tTrack->Max(), 2000, 100);
@@ -249,6 +252,7 @@ TEST(TimePicker, AVideoOfUnknownLengthClampsNoTime) {
     ASSERT_NE(player, nullptr);
     player->duration = 0;
     player->setFileName(QStringLiteral("/videos/live.m2v"));
+    player->finishOpen();
     f.show();
     QTest::mouseClick(f.btPlayState, Qt::LeftButton);
     player->position = 2.5;
