@@ -119,6 +119,28 @@ TEST(TimePicker, PlayTimeSeeksWhileStillAndFollowsThePlayerWhilePlaying) {
     EXPECT_EQ(stopped[0][0].toInt(), 42000);
 }
 
+// The picker's play time is the frame shown: the video goes to it once opened, a pause takes the
+// frame it halted on, and "Select current time" the player's position of that moment.
+TEST(TimePicker, ThePlayTimeIsWhereThePlayerIs) {
+    Picker p(0, 0);
+    p.player->duration = 60;
+    p.player->setFileName(QStringLiteral("/videos/movie.avi"));
+    p.play.setValue(1200); // while the video opens
+    p.player->finishOpen();
+    EXPECT_DOUBLE_EQ(p.player->CurrentPosition(), 1.2);
+
+    p.click(p.f.btPlayState);
+    ASSERT_TRUE(p.f.Playing());
+    p.player->position = 3.46; // the video moves on between refreshes
+    p.click(p.f.btCurrent);
+    EXPECT_EQ(p.selected.value(), 3460);
+    p.player->position = 4.52;
+    p.click(p.f.btPlayState);
+    EXPECT_FALSE(p.f.Playing());
+    EXPECT_EQ(p.play.value(), 4520);
+    EXPECT_EQ(p.f.txtTime->lTime(), 4520);
+}
+
 TEST(TimePicker, SelectingAndGoingToTheSelectedTime) {
     Picker p(0, 3000);
     p.open();
