@@ -17,6 +17,6 @@ VisualPlayerInfo VisualPlayer() { return hook() ? hook()() : VisualPlayerInfo{};
 
 void SetVideoLoadHook(VideoLoadHook h) { loadHook() = std::move(h); }
 
-void LoadVisualVideo() {
-    if (loadHook()) loadHook()();
+void LoadVisualVideo(std::function<void()> done) {
+    if (loadHook()) loadHook()(std::move(done));
 }

@@ -19,8 +19,9 @@ void SetVisualPlayerHook(VisualPlayerHook hook);
 VisualPlayerInfo VisualPlayer();
 
 // The main window's "ask for a video and open it in the Visual Editor's player"; a cancelled
-// choice leaves the player as it was.
-using VideoLoadHook = std::function<void()>;
+// choice leaves the player as it was. The video opens in the background: done runs once the
+// load has ended (at once after a cancel); a load refused because a video is opening never runs it.
+using VideoLoadHook = std::function<void(std::function<void()> done)>;
 void SetVideoLoadHook(VideoLoadHook hook);
 // Runs the installed video loading; nothing when none is installed.
-void LoadVisualVideo();
+void LoadVisualVideo(std::function<void()> done);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -81,7 +82,15 @@ bool clsFileTXTFrm1::validate() {
 }
 
 void clsFileTXTFrm1::btRate_Click() {
-    if (VisualPlayer().fileName.isEmpty()) LoadVisualVideo();
+    if (!VisualPlayer().fileName.isEmpty()) return takeRate();
+    // The video opens in the background; the form may be gone when it has.
+    QPointer<clsFileTXTFrm1> self(this);
+    LoadVisualVideo([self] {
+        if (self) self->takeRate();
+    });
+}
+
+void clsFileTXTFrm1::takeRate() {
     const VisualPlayerInfo player = VisualPlayer();
     if (player.fileName.isEmpty()) return; // no video chosen: nothing changes
     const double frames = RoundHalfEven(player.frames);

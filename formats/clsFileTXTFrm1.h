@@ -33,4 +33,8 @@ protected:
 
 private slots:
     void btRate_Click();
+
+private:
+    // The rate measured on the Visual Editor's video, if one is open.
+    void takeRate();
 };

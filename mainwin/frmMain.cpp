@@ -106,7 +106,7 @@ void frmMain::Form_Load() {
     tBar->SetSel(cSel, cMarkS, cMarkS1, cMarkS2, cSelA, cSelB);
     vis_->SetTime(cTime);
     vis_->SetStructs(cSubs, cSel, cMarkT, cMarkT1, cMarkT2);
-    SetVideoLoadHook([this] { SubLoadVideo2(); });
+    SetVideoLoadHook([this](std::function<void()> done) { SubLoadVideo2(std::move(done)); });
     createTools();
 
     tBar->Redraw();

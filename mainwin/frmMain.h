@@ -8,6 +8,7 @@
 #include "visual/VisualHost.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -147,10 +148,14 @@ public:
     void setTimeLinePosition(qint32 ms) override;
     // A video counts as loaded when the Visual Editor's player has a file.
     bool VideoLoaded() const;
+    // From the choice of a video until it has opened (or failed and the old one is back): the
+    // commands that would use the video are refused meanwhile.
+    bool VideoOpening() const;
     // Asks for a video and opens it in the Visual Editor, which is then shown.
     void subLoadVideo() override;
-    // Asks for a video and opens it in the Visual Editor's player.
-    void SubLoadVideo2();
+    // Asks for a video and opens it in the Visual Editor's player; done runs once that has ended,
+    // also after a cancel, but not when a video is already opening (the command is refused).
+    void SubLoadVideo2(std::function<void()> done = {});
     void setVisualButton(bool pressed) override;
     void ShowAbout() override;
 
@@ -271,9 +276,13 @@ private:
     void subShowProps();
     void createTools();
     QCheckBox* wizardBox(Tool t) const;
-    void subShowHideVisual();
-    // After a failed open: true when the video loaded before is open again.
-    bool reopenVideo(const QString& path);
+    void subShowHideVisual(std::function<void()> done = {});
+    void loadVideoAndShow(std::function<void()> done);
+    // The player's part of a video load once the file opened: play, pause, then the play time.
+    void placeVideo();
+    // After a failed open: then(true) once the video loaded before is open again.
+    void reopenVideo(const QString& path, std::function<void(bool)> then);
+    bool loadingVideo_ = false;
     frmVis* vis_ = nullptr;
     frmSearch* search_ = nullptr;
     frmAbout* about_ = nullptr;

@@ -136,7 +136,7 @@ void frmMain::buildMenus() {
     for (QAction* a : {mnuSM, mnuSM1, mnuSM2}) a->setCheckable(true);
 
     mnuTools = menu(nullptr, "mnuTools", QStringLiteral("&Tools"));
-    mnuVisual = item(mnuTools, "mnuVisual", QStringLiteral("&Visual Editor"), &frmMain::subShowHideVisual);
+    mnuVisual = item(mnuTools, "mnuVisual", QStringLiteral("&Visual Editor"), [this] { subShowHideVisual(); });
     mnuTools->addSeparator();
     mnuStretch = item(mnuTools, "mnuStretch", QStringLiteral("&Time Stretch"), &frmMain::subSHWzStretch);
     mnuShift = item(mnuTools, "mnuShift", QStringLiteral("Time &Shift"), &frmMain::subSHWzShift);
@@ -404,30 +404,47 @@ void frmMain::ShowHideBar_ButtonClick(int index) {
         setVisualButton(true);
         return;
     }
-    subShowHideVisual();
-    if (!VideoLoaded()) setVisualButton(false);
+    subShowHideVisual([this] {
+        if (!VideoLoaded()) setVisualButton(false);
+    });
 }
 
 void frmMain::setVisualButton(bool pressed) { Button(ShowHideBar, 1)->setChecked(pressed); }
 
 void frmMain::ShowAbout() { ShowModal(About()); }
 
-void frmMain::SubLoadVideo2() {
+void frmMain::SubLoadVideo2(std::function<void()> done) {
+    if (VideoOpening()) return;
     QString path = GetOpenFile(this, MediaFileFilter(), QStringLiteral("Open video file"), MovieFolder());
-    if (path == u"cancel") return;
+    if (path == u"cancel") {
+        if (done) done();
+        return;
+    }
     if (path.endsWith(QChar(0))) path.chop(1);
-    MediaPlayer* player = vis_->Player;
-    const QString loaded = player->FileName();
-    player->setFileName(path);
-    // A video that doesn't open is told, and the captions and folders stay as they were.
-    if (player->FileName().isEmpty()) {
-        MsgBox(QStringLiteral("The video ") + path + QStringLiteral(" could not be opened.\r\n") + player->ErrorText(),
-               vb::Exclamation, QStringLiteral("Error"));
-        if (!reopenVideo(loaded)) return;
-    } else {
+    const QString loaded = vis_->Player->FileName();
+    loadingVideo_ = true;
+    auto finish = [this, done](bool placed) {
+        if (placed) placeVideo();
+        loadingVideo_ = false;
+        if (done) done();
+    };
+    vis_->OpenVideo(path, [this, path, loaded, finish](bool opened) {
+        // A video that doesn't open is told, and the captions and folders stay as they were.
+        if (!opened) {
+            MsgBox(QStringLiteral("The video ") + path + QStringLiteral(" could not be opened.\r\n") +
+                       vis_->Player->ErrorText(),
+                   vb::Exclamation, QStringLiteral("Error"));
+            reopenVideo(loaded, finish);
+            return;
+        }
         vis_->setWindowTitle(FileTitleOf(path) + QStringLiteral(" - Lumerin Visual Editor"));
         if (LastUsed()) setMovieFolder(FolderOf(path));
-    }
+        finish(true);
+    });
+}
+
+void frmMain::placeVideo() {
+    MediaPlayer* player = vis_->Player;
     player->Play();
     player->Pause();
     // The Visual Editor has already kept the play time within the new video.
@@ -435,21 +452,34 @@ void frmMain::SubLoadVideo2() {
     vis_->tTrack->setValue(cTime->value());
 }
 
-void frmMain::subLoadVideo() {
-    SubLoadVideo2();
-    if (VideoLoaded()) vis_->show();
-    setVisualButton(vis_->isVisible());
+void frmMain::subLoadVideo() { loadVideoAndShow({}); }
+
+void frmMain::loadVideoAndShow(std::function<void()> done) {
+    SubLoadVideo2([this, done] {
+        if (VideoLoaded()) vis_->show();
+        setVisualButton(vis_->isVisible());
+        if (done) done();
+    });
 }
 
-void frmMain::subShowHideVisual() {
+void frmMain::subShowHideVisual(std::function<void()> done) {
     if (VideoLoaded()) {
         vis_->setVisible(!vis_->isVisible());
-    } else {
-        subLoadVideo();
-        if (!VideoLoaded()) return;
-        vis_->SettingsV(); // loaded, not shown
+        setVisualButton(vis_->isVisible());
+        if (done) done();
+        return;
     }
-    setVisualButton(vis_->isVisible());
+    if (VideoOpening()) {
+        setVisualButton(vis_->isVisible());
+        return;
+    }
+    loadVideoAndShow([this, done] {
+        if (VideoLoaded()) {
+            vis_->SettingsV(); // loaded, not shown
+            setVisualButton(vis_->isVisible());
+        }
+        if (done) done();
+    });
 }
 
 void frmMain::BadBar_ButtonClick(int index) {

@@ -95,6 +95,8 @@ void frmMain::tBar_ReqLegend() { ShowModal(Legend()); }
 
 bool frmMain::VideoLoaded() const { return vis_ && !vis_->Player->FileName().isEmpty(); }
 
+bool frmMain::VideoOpening() const { return loadingVideo_ || (vis_ && vis_->Player->Opening()); }
+
 // A mouse action in the listing runs as if halted, so that a click moves the video too.
 void frmMain::picListing_ReqSave() {
     if (VideoLoaded()) vis_->SavePlayState();

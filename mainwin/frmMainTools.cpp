@@ -69,6 +69,7 @@ void frmMain::ShowToolDialog(Tool t) {
 void frmMain::subSHWzShift() {
     setToolButton(Tool::Shift, false);
     if (!WizardFor(Tool::Shift)) return ShowToolDialog(Tool::Shift);
+    if (VideoOpening()) return; // its time picker plays the Visual Editor's video
     wzShift wz(this, this);
     wz.SetSubs(cSubs, cMarkS->value(), cMarkT->value());
     ShowModal(&wz);
@@ -77,6 +78,7 @@ void frmMain::subSHWzShift() {
 void frmMain::subSHWzStretch() {
     setToolButton(Tool::Stretch, false);
     if (!WizardFor(Tool::Stretch)) return ShowToolDialog(Tool::Stretch);
+    if (VideoOpening()) return; // its time picker plays the Visual Editor's video
     wzStretch wz(this, this);
     wz.SetSubs(cSubs, cMarkS1->value(), cMarkS2->value(), cMarkT1->value(), cMarkT2->value());
     ShowModal(&wz);
@@ -116,11 +118,15 @@ void frmMain::setTimeLinePosition(qint32 ms) { tBar->lCurrentPosition = ms; }
 
 // A failed open has closed the video that was loaded: it comes back, or, when there was none or
 // it won't open again, the Visual Editor goes away with it.
-bool frmMain::reopenVideo(const QString& path) {
-    if (!path.isEmpty()) vis_->Player->setFileName(path);
-    if (VideoLoaded()) return true;
-    vis_->hide();
-    vis_->setWindowTitle(QStringLiteral("Visual Editor"));
-    setVisualButton(false);
-    return false;
+void frmMain::reopenVideo(const QString& path, std::function<void(bool)> then) {
+    auto back = [this, then](bool opened) {
+        if (!opened) {
+            vis_->hide();
+            vis_->setWindowTitle(QStringLiteral("Visual Editor"));
+            setVisualButton(false);
+        }
+        then(opened);
+    };
+    if (path.isEmpty()) back(false);
+    else vis_->OpenVideo(path, back);
 }

@@ -156,6 +156,13 @@ QString SubFileFilter() {
 }
 
 QString MediaFileFilter() {
-    return filterList({"Video files (*.avi, *.mpg, *.divx, *.wmv, *.asf)", "*.avi;*.mpg;*.divx;*.wmv;*.asf",
-                       "Audio files (*.mp3, *.midi, *.ogg)", "*.mp3;*.midi;*.ogg", "All files (*.*)", "*.*"});
+    // The first filter holds what the player plays, so that a folder of videos never looks empty.
+    static const char* const kPlayable[] = {"mp4",  "m4v", "mkv", "webm", "mov",  "ogv",  "avi", "mpg", "mpeg",
+                                            "divx", "wmv", "asf", "flv",  "ts",   "m2ts", "vob", "3gp", "mp3",
+                                            "wav",  "ogg", "oga", "opus", "flac", "m4a",  "aac", "wma"};
+    QStringList patterns;
+    for (const char* e : kPlayable) patterns << QStringLiteral("*.") + QLatin1String(e);
+    const QString playable = QStringLiteral("Video and audio files (") + patterns.join(QStringLiteral(", ")) + u')';
+    return playable + QChar(0) + patterns.join(u';') + QChar(0) +
+           filterList({"Audio files (*.mp3, *.midi, *.ogg)", "*.mp3;*.midi;*.ogg", "All files (*.*)", "*.*"});
 }

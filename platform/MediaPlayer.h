@@ -17,10 +17,14 @@ public:
 
     using QWidget::QWidget;
 
-    // Setting the file name opens the file and returns once it is loaded or has failed; "" closes
-    // the video. After a failure the name is "" and ErrorText() says why.
+    // Setting the file name closes the video shown and starts opening the file; it returns at once,
+    // and OpenFinished follows from the event loop when the file is loaded (after FileOpened) or has
+    // failed. Until then Opening() is true, the name is "" and the transport does nothing. After a
+    // failure the name stays "" and ErrorText() says why. "" closes the video at once; a new name
+    // drops an open still under way, which then finishes without an event.
     virtual QString FileName() const = 0;
     virtual void setFileName(const QString& path) = 0;
+    virtual bool Opening() const = 0;
     virtual QString ErrorText() const = 0;
 
     virtual double Duration() const = 0;
@@ -40,6 +44,7 @@ public:
 
 signals:
     void FileOpened();
+    void OpenFinished(bool opened);
     void PlayStateChange(int OldState, int NewState);
     void PositionChange(double OldPosition, double NewPosition);
 };

@@ -1,12 +1,14 @@
 #include "platform/MpvPlayer.h"
 #include "platform/MpvLibrary.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QPainter>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,45 +37,67 @@ QImage alignedImage(int w, int h) {
 }
 } // namespace
 
-MpvPlayer::MpvPlayer(QWidget* parent) : MediaPlayer(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+MpvPlayer::MpvPlayer(QWidget* parent) : MediaPlayer(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    openTimeout_ = new QTimer(this);
+    openTimeout_->setSingleShot(true);
+    openTimeout_->setInterval(OpenTimeoutMs);
+    connect(openTimeout_, &QTimer::timeout, this,
+            [this] { openFailed(QStringLiteral("The file took too long to open.")); });
+}
 
 // mpv starts with the first video: a player that is never used costs nothing at start-up.
 void MpvPlayer::start() {
     startTried_ = true;
-    if (!LoadMpv()) {
-        error_ = QStringLiteral("The video player could not be started: the mpv library is missing.");
-        return;
-    }
-    mpv_ = mpv().create();
+    starting_ = true;
+    starter_.reset(QThread::create([this] {
+        if (!LoadMpv()) {
+            startError_ = QStringLiteral("The video player could not be started: the mpv library is missing.");
+            return;
+        }
+        mpv_handle* h = mpv().create();
+        if (!h) {
+            // mpv refuses to start under a decimal-comma numeric locale, among other things.
+            startError_ = QStringLiteral("The video player could not be started.");
+            return;
+        }
+        auto opt = [h](const char* name, const char* value) { mpv().set_option_string(h, name, value); };
+        opt("config", "no");
+        opt("terminal", "no");
+        opt("load-scripts", "no");
+        opt("ytdl", "no");
+        opt("osc", "no");
+        opt("input-default-bindings", "no");
+        opt("input-vo-keyboard", "no");
+        opt("osd-level", "0");
+        opt("vo", "libmpv");
+        opt("idle", "yes");
+        opt("keep-open", "yes");
+        opt("pause", "yes");
+        opt("hr-seek", "yes");
+        // The editor shows the subtitles itself; mpv must not pick up the file being edited.
+        opt("sub-auto", "no");
+        opt("sid", "no");
+        opt("audio-display", "no");
+        const QByteArray ao = qgetenv("LUMERIN_MPV_AO");
+        if (!ao.isEmpty()) opt("ao", ao.constData());
+        if (mpv().initialize(h) < 0) {
+            mpv().terminate_destroy(h);
+            startError_ = QStringLiteral("The video player could not be started.");
+            return;
+        }
+        startedMpv_ = h;
+    }));
+    connect(starter_.get(), &QThread::finished, this, &MpvPlayer::started);
+    starter_->start();
+}
+
+void MpvPlayer::started() {
+    starter_->wait();
+    starting_ = false;
+    mpv_ = std::exchange(startedMpv_, nullptr);
     if (!mpv_) {
-        // mpv refuses to start under a decimal-comma numeric locale, among other things.
-        error_ = QStringLiteral("The video player could not be started.");
-        return;
-    }
-    auto opt = [this](const char* name, const char* value) { mpv().set_option_string(mpv_, name, value); };
-    opt("config", "no");
-    opt("terminal", "no");
-    opt("load-scripts", "no");
-    opt("ytdl", "no");
-    opt("osc", "no");
-    opt("input-default-bindings", "no");
-    opt("input-vo-keyboard", "no");
-    opt("osd-level", "0");
-    opt("vo", "libmpv");
-    opt("idle", "yes");
-    opt("keep-open", "yes");
-    opt("pause", "yes");
-    opt("hr-seek", "yes");
-    // The editor shows the subtitles itself; mpv must not pick up the file being edited.
-    opt("sub-auto", "no");
-    opt("sid", "no");
-    opt("audio-display", "no");
-    const QByteArray ao = qgetenv("LUMERIN_MPV_AO");
-    if (!ao.isEmpty()) opt("ao", ao.constData());
-    if (mpv().initialize(mpv_) < 0) {
-        mpv().terminate_destroy(mpv_);
-        mpv_ = nullptr;
-        error_ = QStringLiteral("The video player could not be started.");
+        if (opening_) openFailed(startError_);
         return;
     }
     mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, const_cast<char*>(MPV_RENDER_API_TYPE_SW)},
@@ -83,9 +107,13 @@ void MpvPlayer::start() {
     mpv().observe_property(mpv_, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv().observe_property(mpv_, kEofReached, "eof-reached", MPV_FORMAT_FLAG);
     mpv().set_wakeup_callback(mpv_, &MpvPlayer::onWakeup, this);
+    if (opening_) loadFile();
 }
 
 MpvPlayer::~MpvPlayer() {
+    // Quitting while mpv starts waits for the start, which is short and can't be broken off.
+    if (starter_) starter_->wait();
+    if (startedMpv_) mpv().terminate_destroy(startedMpv_);
     // Clearing a callback waits for a running one, so none can reach this object afterwards.
     if (render_) {
         mpv().render_context_set_update_callback(render_, nullptr, nullptr);
@@ -142,64 +170,83 @@ void MpvPlayer::setFileName(const QString& path) {
     state_ = Stopped;
     forgetFile();
     error_.clear();
-    if (!path.isEmpty() && !mpv_ && !startTried_) start();
+    ++openSerial_;
+    opening_ = false;
+    loadAsked_ = false;
+    openStarted_ = false;
+    openPath_.clear();
+    openEntry_ = -1;
+    openTimeout_->stop();
     if (path.isEmpty()) {
         if (mpv_) command({"stop"});
-    } else if (!mpv_) {
-        if (error_.isEmpty()) error_ = QStringLiteral("The video player could not be started.");
     } else {
-        setPause(true);
-        const QByteArray file = QFile::encodeName(path);
-        const char* args[] = {"loadfile", file.constData(), "replace", nullptr};
-        bool loaded = false;
-        if (mpv().command(mpv_, args) < 0) {
-            error_ = QStringLiteral("The file could not be opened.");
-        } else {
-            // Wait here for this file's outcome; other events are handled as they come.
-            std::int64_t entry = -1;
-            const QDeadlineTimer deadline(OpenTimeoutMs);
-            bool done = false;
-            while (!done) {
-                const qint64 left = deadline.remainingTime();
-                if (left <= 0) {
-                    error_ = QStringLiteral("The file took too long to open.");
-                    break;
-                }
-                const mpv_event* e = mpv().wait_event(mpv_, double(left) / 1000.0);
-                switch (e->event_id) {
-                case MPV_EVENT_NONE: break;
-                case MPV_EVENT_START_FILE:
-                    entry = static_cast<const mpv_event_start_file*>(e->data)->playlist_entry_id;
-                    break;
-                case MPV_EVENT_FILE_LOADED:
-                    if (entry >= 0) loaded = done = true;
-                    break;
-                case MPV_EVENT_END_FILE: {
-                    const auto* ef = static_cast<const mpv_event_end_file*>(e->data);
-                    if (entry >= 0 && ef->playlist_entry_id == entry) {
-                        error_ = ef->reason == MPV_END_FILE_REASON_ERROR
-                                     ? QString::fromUtf8(mpv().error_string(ef->error))
-                                     : QStringLiteral("The file holds no video.");
-                        done = true;
-                    }
-                    break;
-                }
-                default: handleEvent(*e);
-                }
-            }
-        }
-        if (loaded) {
-            fileName_ = path;
-            duration_ = doubleProperty(mpv_, "duration");
-            fps_ = doubleProperty(mpv_, "container-fps");
-            if (fps_ <= 0) fps_ = doubleProperty(mpv_, "estimated-vf-fps");
-        } else {
-            // Also drops whatever a failed open left queued (a playlist, a half-open stream).
-            command({"stop"});
+        opening_ = true;
+        openPath_ = path;
+        openTimeout_->start();
+        if (mpv_) {
+            loadFile();
+        } else if (!startTried_) {
+            start();
+        } else if (!starting_) {
+            // mpv could not be started: this open fails too, from the event loop as every open ends.
+            const std::uint64_t serial = openSerial_;
+            QMetaObject::invokeMethod(
+                this,
+                [this, serial] {
+                    if (serial == openSerial_ && opening_) openFailed(startError_);
+                },
+                Qt::QueuedConnection);
         }
     }
     if (oldState != Stopped) emit PlayStateChange(oldState, Stopped);
-    if (!fileName_.isEmpty()) emit FileOpened();
+}
+
+// Asks mpv for the file; its events tell how the open ends (handleEvent).
+void MpvPlayer::loadFile() {
+    setPause(true);
+    const QByteArray file = QFile::encodeName(openPath_);
+    const char* args[] = {"loadfile", file.constData(), "replace", nullptr};
+    loadAsked_ = true;
+    if (mpv().command(mpv_, args) < 0) {
+        // Told from the event loop, like any other failure.
+        const std::uint64_t serial = openSerial_;
+        QMetaObject::invokeMethod(
+            this,
+            [this, serial] {
+                if (serial == openSerial_ && opening_) openFailed(QStringLiteral("The file could not be opened."));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // "replace" leaves this file alone in the playlist: its entry tells its events from those of a
+    // file dropped before. Without it, the next file mpv starts is taken for this one.
+    std::int64_t id = -1;
+    if (mpv().get_property(mpv_, "playlist/0/id", MPV_FORMAT_INT64, &id) >= 0) openEntry_ = id;
+}
+
+void MpvPlayer::fileLoaded() {
+    opening_ = false;
+    openTimeout_->stop();
+    fileName_ = std::exchange(openPath_, QString());
+    duration_ = doubleProperty(mpv_, "duration");
+    fps_ = doubleProperty(mpv_, "container-fps");
+    if (fps_ <= 0) fps_ = doubleProperty(mpv_, "estimated-vf-fps");
+    renderFrame();
+    update();
+    // A handler of FileOpened may already have asked for another file.
+    const std::uint64_t serial = openSerial_;
+    emit FileOpened();
+    if (serial == openSerial_) emit OpenFinished(true);
+}
+
+void MpvPlayer::openFailed(const QString& why) {
+    opening_ = false;
+    openTimeout_->stop();
+    openPath_.clear();
+    error_ = why.isEmpty() ? QStringLiteral("The file could not be opened.") : why;
+    // Also drops whatever a failed open left queued (a playlist, a half-open stream).
+    if (mpv_) command({"stop"});
+    emit OpenFinished(false);
 }
 
 double MpvPlayer::Duration() const { return mode_ == Frames ? duration_ * fps_ : duration_; }
@@ -261,6 +308,25 @@ void MpvPlayer::drainEvents() {
 
 void MpvPlayer::handleEvent(const mpv_event& e) {
     switch (e.event_id) {
+    case MPV_EVENT_START_FILE: {
+        const std::int64_t entry = static_cast<const mpv_event_start_file*>(e.data)->playlist_entry_id;
+        if (opening_ && loadAsked_ && (openEntry_ < 0 || entry == openEntry_)) {
+            openEntry_ = entry;
+            openStarted_ = true;
+        }
+        break;
+    }
+    case MPV_EVENT_FILE_LOADED:
+        // mpv loads one file at a time: after this file's start, the file loaded is this one.
+        if (opening_ && openStarted_) fileLoaded();
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto* ef = static_cast<const mpv_event_end_file*>(e.data);
+        if (opening_ && openEntry_ >= 0 && ef->playlist_entry_id == openEntry_)
+            openFailed(ef->reason == MPV_END_FILE_REASON_ERROR ? QString::fromUtf8(mpv().error_string(ef->error))
+                                                               : QStringLiteral("The file holds no video."));
+        break;
+    }
     case MPV_EVENT_COMMAND_REPLY:
         // Only seeks are sent asynchronously; their replies carry their numbers.
         if (e.reply_userdata > seekTaken_) {

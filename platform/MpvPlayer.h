@@ -10,6 +10,10 @@
 #include <QImage>
 #include <atomic>
 #include <cstdint>
+#include <memory>
+
+class QThread;
+class QTimer;
 
 struct mpv_handle;
 struct mpv_render_context;
@@ -26,6 +30,7 @@ public:
 
     QString FileName() const override { return fileName_; }
     void setFileName(const QString& path) override;
+    bool Opening() const override { return opening_; }
     QString ErrorText() const override { return error_; }
     double Duration() const override;
     double CurrentPosition() const override { return pos_; }
@@ -55,8 +60,17 @@ private:
     void command(std::initializer_list<const char*> args);
     void setPause(bool b);
 
+    // Loading the library and starting mpv take up to a second: that runs on a thread of its own.
     void start();
+    void started();
+    void loadFile();
+    void fileLoaded();
+    void openFailed(const QString& why);
     bool startTried_ = false;
+    std::unique_ptr<QThread> starter_;
+    // Written by the starting thread, read once it has finished.
+    mpv_handle* startedMpv_ = nullptr;
+    QString startError_;
     mpv_handle* mpv_ = nullptr;
     mpv_render_context* render_ = nullptr;
     // Set while a wake-up is queued to the GUI thread, so that mpv's threads queue one at a time.
@@ -65,6 +79,16 @@ private:
 
     QString fileName_;
     QString error_;
+    // The file being opened; its playlist entry in mpv once loading was asked for (-1 before).
+    bool opening_ = false;
+    // Counts the opens asked for, so that work queued for an earlier one does nothing.
+    std::uint64_t openSerial_ = 0;
+    bool starting_ = false;
+    bool loadAsked_ = false;
+    QString openPath_;
+    std::int64_t openEntry_ = -1;
+    bool openStarted_ = false;
+    QTimer* openTimeout_ = nullptr;
     double duration_ = 0;
     double fps_ = 0;
     double pos_ = 0;

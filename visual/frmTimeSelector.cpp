@@ -129,6 +129,8 @@ void frmTimeSelector::Player_FileOpened() {
     tTrack->setMax(length);
     if (sTime) sTime->setMax(length);
     if (cTime) cTime->setMax(length);
+    // The play time may have moved while the video opened.
+    if (cTime && cTime->value() > 0) Player->setCurrentPosition(cTime->value() / 1000.0);
 }
 
 void frmTimeSelector::cTime_Change() {
@@ -154,8 +156,11 @@ void frmTimeSelector::Player_PositionChange(double, double) {
         cTime->setValue(ms(Player->CurrentPosition()));
 }
 
-void frmTimeSelector::Player_PlayStateChange(int, int NewState) {
+void frmTimeSelector::Player_PlayStateChange(int OldState, int NewState) {
     playing_ = NewState == MediaPlayer::Playing;
+    // Halted, the play time is the frame it halted on, not the last refresh.
+    if (OldState == MediaPlayer::Playing && NewState == MediaPlayer::Paused && cTime)
+        cTime->setValue(ms(Player->CurrentPosition()));
     if (NewState == MediaPlayer::Stopped) emit Stopped(ms(Player->CurrentPosition()));
     if (playing_) Synchro->start();
     else Synchro->stop();
@@ -185,7 +190,9 @@ void frmTimeSelector::btnSecF_Click() {
 }
 
 void frmTimeSelector::btCurrent_Click() {
-    if (cTime && sTime) sTime->setValue(cTime->value());
+    if (!cTime || !sTime) return;
+    if (playing_) cTime->setValue(ms(Player->CurrentPosition()));
+    sTime->setValue(cTime->value());
 }
 
 void frmTimeSelector::btGoto_Click() {

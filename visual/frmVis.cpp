@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 // Measured inside the client area, which already excludes the caption and menu: the allowances
@@ -178,6 +179,7 @@ void frmVis::buildControls() {
     connect(Player, &MediaPlayer::PositionChange, this, &frmVis::Player_PositionChange);
     connect(Player, &MediaPlayer::PlayStateChange, this, &frmVis::Player_PlayStateChange);
     connect(Player, &MediaPlayer::FileOpened, this, &frmVis::Player_FileOpened);
+    connect(Player, &MediaPlayer::OpenFinished, this, &frmVis::Player_OpenFinished);
     connect(tTrack, &Tracker::Change, this, &frmVis::tTrack_Change);
     connect(tTrack, &Tracker::ChangeS, this, &frmVis::tTrack_ChangeS);
     connect(tTrack, &Tracker::RightClick, this, &frmVis::tTrack_RightClick);
@@ -333,6 +335,8 @@ void frmVis::closeEvent(QCloseEvent* e) {
 }
 
 void frmVis::closeBox(bool pauseByState) {
+    // The video being opened is shown once it has opened.
+    if (Player->Opening()) return;
     if (pauseByState ? Player->PlayState() == MediaPlayer::Playing : bPlaying) Player->Pause();
     hide();
     if (host_) host_->setVisualButton(isVisible());
@@ -411,7 +415,16 @@ bool frmVis::eventFilter(QObject* watched, QEvent* e) {
 // ---- the player and the play time
 
 void frmVis::takePosition() {
-    if (cTime) cTime->setValue(ms(Player->CurrentPosition()));
+    if (!cTime) return;
+    fromPlayer_ = true;
+    cTime->setValue(ms(Player->CurrentPosition()));
+    fromPlayer_ = false;
+}
+
+// While playing, the play time is the last refresh's: a command that uses it takes the player's
+// position of this moment.
+void frmVis::playtimeNow() {
+    if (bPlaying) takePosition();
 }
 
 void frmVis::Synchro_Timer() {
@@ -423,10 +436,12 @@ void frmVis::Player_PositionChange(double, double) {
         placing_ = false;
         if (cTime && !bPlaying && std::fabs(Player->CurrentPosition() - cTime->value() / 1000.0) >= 0.0005)
             Player->setCurrentPosition(cTime->value() / 1000.0);
-        return;
+    } else if (std::fabs(Player->CurrentPosition() - Player->Duration()) >= 0.01) {
+        // Near the end the player reports its clamped end position, which is not a play time.
+        takePosition();
     }
-    // Near the end the player reports its clamped end position, which is not a play time.
-    if (std::fabs(Player->CurrentPosition() - Player->Duration()) >= 0.01) takePosition();
+    // The step buttons follow where the player got to, also when the play time stayed.
+    playControls();
 }
 
 void frmVis::followPlaytime() {
@@ -437,7 +452,7 @@ void frmVis::followPlaytime() {
 void frmVis::cTime_Change() {
     if (!cTime) return;
     const qint32 t = cTime->value();
-    if (!bPlaying) Player->setCurrentPosition(t / 1000.0);
+    if (!bPlaying && !fromPlayer_) Player->setCurrentPosition(t / 1000.0);
     followPlaytime();
     txtTime->setlTime(t);
     tTrack->setValue(t);
@@ -472,8 +487,11 @@ void frmVis::cSubs_Change(int iSub) {
 void frmVis::cSubs_CountChange() { navigationEnabling(); }
 void frmVis::cSubs_MajorChange() { UpdateUI(); }
 
-void frmVis::Player_PlayStateChange(int, int NewState) {
+void frmVis::Player_PlayStateChange(int OldState, int NewState) {
     bPlaying = NewState == MediaPlayer::Playing;
+    // The refresh lags behind the video: halted, the play time is the frame it halted on. The
+    // play and pause that follow an open move no video, which is still to be put at the play time.
+    if (OldState == MediaPlayer::Playing && NewState == MediaPlayer::Paused && !placing_) takePosition();
     if (NewState == MediaPlayer::Stopped && tBar_) tBar_->lCurrentPosition = ms(Player->CurrentPosition());
     if (listing_) listing_->setNoEdit(bPlaying);
     if (bPlaying) Synchro->start();
@@ -508,6 +526,17 @@ void frmVis::Player_FileOpened() {
     placing_ = true;
 }
 
+void frmVis::OpenVideo(const QString& path, std::function<void(bool)> then) {
+    afterOpen_ = std::move(then);
+    Player->setFileName(path);
+    playControls();
+}
+
+void frmVis::Player_OpenFinished(bool opened) {
+    playControls();
+    if (auto then = std::exchange(afterOpen_, {})) then(opened);
+}
+
 // ---- enabling and showing
 
 void frmVis::UpdateUI() {
@@ -538,11 +567,16 @@ void frmVis::playControls() {
     txtSub->setEnabled(halted);
     txtSubNr->setEnabled(halted);
     txtTime->setEnabled(halted);
+    // Nothing moves the player or opens another video before the one opening has opened.
+    const bool ready = !Player->Opening();
+    for (QAction* a : {mnuOpen, mnuProps, mnuClos}) a->setEnabled(ready);
+    btPlayState->setEnabled(ready);
+    tTrack->setEnabled(ready);
     const double position = Player->CurrentPosition();
-    btnSecB->setEnabled(halted && position > 0);
+    btnSecB->setEnabled(ready && halted && position > 0);
     // A video whose length is unknown has no last millisecond to stop at.
     const double length = Player->Duration();
-    btnSecF->setEnabled(halted && (length <= 0 || std::floor(length * 1000) > std::floor(position * 1000)));
+    btnSecF->setEnabled(ready && halted && (length <= 0 || std::floor(length * 1000) > std::floor(position * 1000)));
 }
 
 void frmVis::seekButtons() {
@@ -691,6 +725,7 @@ void frmVis::btNextSub_Click() { nextPrev(true); }
 
 void frmVis::btSetStart_Click() {
     if (!cSubs || !cSel || !cTime) return;
+    playtimeNow();
     const int i = cSel->value() >= 0 ? cSel->value() : cSubs->FindSubAfter(cTime->value());
     cSubs->setSubTimeIn(i, cTime->value());
     CheckCurrentSub();
@@ -699,6 +734,7 @@ void frmVis::btSetStart_Click() {
 
 void frmVis::btSetEnd_Click() {
     if (!cSubs || !cSel || !cTime) return;
+    playtimeNow();
     const int i = cSel->value() >= 0 ? cSel->value() : cSubs->FindSubBefore(cTime->value());
     cSubs->setSubTimeOut(i, cTime->value());
     CheckCurrentSub();
@@ -710,6 +746,7 @@ void frmVis::btAdd_Click() {
     if (btAdd->property("Tag").toString() == QLatin1String("d")) {
         cSubs->Delete(cSel->value(), *cSel, true);
     } else {
+        playtimeNow();
         cSubs->InsertT(cTime->value(), *cSel, true, QString());
         txtSub->setFocus();
     }
@@ -743,12 +780,16 @@ void frmVis::showMarker(int k) {
 void frmVis::setMarker(int k) {
     clsTime* m = marker(k);
     if (!m || !cTime) return;
+    playtimeNow();
     m->setValue(cTime->value());
     showMarker(k);
 }
 
 void frmVis::btSet_Click() {
-    if (clsTime* m = marker(iMarker_); m && cTime) m->setValue(cTime->value());
+    clsTime* m = marker(iMarker_);
+    if (!m || !cTime) return;
+    playtimeNow();
+    m->setValue(cTime->value());
 }
 
 void frmVis::gotoMarker(int k) {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class MediaPlayer;
 class QAction;
@@ -42,6 +43,10 @@ public:
     void UpdateUI();
     // Closing for good (the program ends): the close is no longer refused.
     void Unload() override;
+
+    // Opens a video in the player and returns at once; then runs with whether it opened, once the
+    // player has finished. Meanwhile the commands that use the player are disabled.
+    void OpenVideo(const QString& path, std::function<void(bool opened)> then);
 
     // The settings window of the editor, created (and its file read) at the first call.
     frmSettingsV* SettingsV();
@@ -126,6 +131,7 @@ private slots:
     void Player_PositionChange(double OldPosition, double NewPosition);
     void Player_PlayStateChange(int OldState, int NewState);
     void Player_FileOpened();
+    void Player_OpenFinished(bool opened);
     void cTime_Change();
     void cSel_Change();
     void cSubs_Change(int iSub);
@@ -165,6 +171,7 @@ private:
 
     // Play time from the player's position, in ms.
     void takePosition();
+    void playtimeNow();
     void followPlaytime();
     void CheckCurrentSub();
     void seekButtons();
@@ -197,6 +204,9 @@ private:
     bool placing_ = false;
     // The play time moves without selecting the subtitle under it.
     bool keepSelection_ = false;
+    // The play time comes from the player, which is there already.
+    bool fromPlayer_ = false;
+    std::function<void(bool)> afterOpen_;
     int iCurSub_ = -2;
     int iMarker_ = 0;
     bool unloading_ = false;

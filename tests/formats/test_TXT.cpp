@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 
 using namespace formtest;
 
@@ -50,9 +52,14 @@ struct FakeVideo {
     int loads = 0;
     FakeVideo() {
         SetVisualPlayerHook([this] { return player; });
-        SetVideoLoadHook([this] {
+        SetVideoLoadHook([this](std::function<void()> done) {
             ++loads;
-            if (!chosen.fileName.isEmpty()) player = chosen;
+            if (chosen.fileName.isEmpty()) return done();
+            // As the main window's: the chosen video opens in the background.
+            QTimer::singleShot(0, [this, done] {
+                player = chosen;
+                done();
+            });
         });
     }
     ~FakeVideo() {
@@ -320,7 +327,7 @@ TEST(MicroDVDForm, WithoutAVideoTheButtonAsksForOne) {
     video.chosen = {QStringLiteral("/films/pal.mkv"), 4.0, 100.0};
     QTest::mouseClick(f.btRate, Qt::LeftButton);
     EXPECT_EQ(video.loads, 2);
-    EXPECT_EQ(f.txtFRate->currentText(), QStringLiteral("25"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.txtFRate->currentText() == QStringLiteral("25"); }, 5000));
 }
 
 TEST(MicroDVDForm, AVideoWithoutLengthLeavesTheRate) {

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,4 +82,56 @@ TEST_F(Playback, ANewVideoKeepsTheSelectionAndClampsThePlayTime) {
     EXPECT_DOUBLE_EQ(player->CurrentPosition(), 30.0);
     EXPECT_EQ(vis->tTrack->Max(), 30000);
     EXPECT_EQ(m.tBar->lCurrentPosition, 30000); // the time line's play marker too
+}
+
+// The step buttons follow where the player was put after an open: at the play time, also when a
+// failed open brought the old video back, and at the end of a shorter video.
+TEST_F(Playback, StepButtonsFollowThePlaceAVideoOpensAt) {
+    m.cTime->setValue(5000);
+    loadVideo(QStringLiteral("/videos/film.avi"), 60);
+    ASSERT_DOUBLE_EQ(player->CurrentPosition(), 5.0);
+    EXPECT_TRUE(vis->btnSecB->isEnabled());
+    EXPECT_TRUE(vis->btnSecF->isEnabled());
+
+    player->failing << QStringLiteral("/videos/broken.avi");
+    Boxes().expect(vb::OK, QStringLiteral("could not be opened"));
+    loadVideo(QStringLiteral("/videos/broken.avi"), 60);
+    ASSERT_EQ(player->FileName(), QStringLiteral("/videos/film.avi"));
+    ASSERT_DOUBLE_EQ(player->CurrentPosition(), 5.0);
+    EXPECT_TRUE(vis->btnSecB->isEnabled());
+
+    loadVideo(QStringLiteral("/videos/short.avi"), 4);
+    ASSERT_DOUBLE_EQ(player->CurrentPosition(), 4.0);
+    EXPECT_TRUE(vis->btnSecB->isEnabled());
+    EXPECT_FALSE(vis->btnSecF->isEnabled());
+}
+
+// While a video opens no second command reaches the player: another load, the Visual Editor's
+// transport and close, a wizard that would play it. What follows the open comes once it has.
+TEST_F(Playback, WhileAVideoOpensItsCommandsWait) {
+    m.cTime->setValue(5000);
+    player->duration = 60;
+    m.setWizardFor(Tool::Shift, true);
+    player->calls.clear();
+    Dialogs().expectOpen(QStringLiteral("/videos/film.avi"));
+    m.mnuVideo->trigger();
+    ASSERT_TRUE(player->Opening());
+    EXPECT_TRUE(m.VideoOpening());
+    // Unexpected dialogs and forms fail the test: these are refused.
+    m.mnuVideo->trigger();
+    m.mnuVisual->trigger();
+    m.mnuShift->trigger();
+    EXPECT_FALSE(vis->btPlayState->isEnabled());
+    EXPECT_FALSE(vis->mnuOpen->isEnabled());
+    EXPECT_FALSE(vis->mnuClos->isEnabled());
+    EXPECT_EQ(player->calls, QStringList{QStringLiteral("FileName=/videos/film.avi")});
+    EXPECT_FALSE(vis->isVisible());
+
+    settle();
+    EXPECT_FALSE(m.VideoOpening());
+    EXPECT_TRUE(vis->isVisible());
+    EXPECT_TRUE(vis->btPlayState->isEnabled());
+    EXPECT_TRUE(vis->mnuClos->isEnabled());
+    EXPECT_EQ(player->calls, (QStringList{QStringLiteral("FileName=/videos/film.avi"), QStringLiteral("Play"),
+                                          QStringLiteral("Pause"), QStringLiteral("CurrentPosition=5")}));
 }

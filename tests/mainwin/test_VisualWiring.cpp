@@ -15,6 +15,13 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+namespace {
+// A video opens in the background: what follows the open comes once it has.
+bool loaded(frmMain& m) {
+    return QTest::qWaitFor([&] { return !m.VideoOpening(); }, 5000);
+}
+} // namespace
+
 TEST(VisualWiring, LoadShowHideAndForward) {
     frmMain m;
     frmVis* vis = m.Vis();
@@ -25,6 +32,7 @@ TEST(VisualWiring, LoadShowHideAndForward) {
     m.cTime->setValue(70000); // past the 60 s video
     Dialogs().expectOpen(QStringLiteral("/videos/film.avi"));
     m.mnuVisual->trigger();
+    ASSERT_TRUE(loaded(m));
     EXPECT_TRUE(vis->isVisible());
     EXPECT_EQ(vis->windowTitle(), QStringLiteral("film.avi - Lumerin Visual Editor"));
     EXPECT_TRUE(frmMain::Button(m.ShowHideBar, 1)->isChecked());
@@ -63,6 +71,7 @@ TEST(VisualWiring, VideoThatFailsToOpenIsToldAndChangesNothing) {
     Dialogs().expectOpen(QStringLiteral("/videos/broken.avi"));
     Boxes().expect(vb::OK, QStringLiteral("could not be opened"));
     m.mnuVideo->trigger();
+    ASSERT_TRUE(loaded(m));
     EXPECT_FALSE(vis->isVisible());
     EXPECT_EQ(vis->windowTitle(), caption);
     EXPECT_EQ(m.MovieFolder(), folder);
@@ -78,11 +87,13 @@ TEST(VisualWiring, AVideoThatFailsToOpenOverAnotherKeepsTheOneLoaded) {
     player->failing << broken;
     Dialogs().expectOpen(film);
     m.mnuVisual->trigger();
+    ASSERT_TRUE(loaded(m));
     m.cTime->setValue(5000);
     player->Play();
     Dialogs().expectOpen(broken);
     Boxes().expect(vb::OK, QStringLiteral("could not be opened"));
     m.mnuVideo->trigger();
+    ASSERT_TRUE(loaded(m));
     EXPECT_EQ(player->FileName(), film);
     EXPECT_DOUBLE_EQ(player->CurrentPosition(), 5.0);
     EXPECT_EQ(player->PlayState(), MediaPlayer::Paused);
@@ -95,6 +106,7 @@ TEST(VisualWiring, AVideoThatFailsToOpenOverAnotherKeepsTheOneLoaded) {
     Dialogs().expectOpen(broken);
     Boxes().expect(vb::OK, QStringLiteral("could not be opened"));
     vis->mnuOpen->trigger();
+    ASSERT_TRUE(loaded(m));
     EXPECT_EQ(player->FileName(), QString());
     EXPECT_FALSE(vis->isVisible());
     EXPECT_EQ(vis->windowTitle(), QStringLiteral("Visual Editor"));
@@ -110,6 +122,7 @@ TEST(VisualWiring, TextTypedInTheListingWhileTheVideoPlaysIsNeverShownThenLost) 
     m.cSubs->AddSub(QStringLiteral("Two"), 2000, 3000);
     Dialogs().expectOpen(QStringLiteral("/videos/film.avi"));
     m.mnuVideo->trigger();
+    ASSERT_TRUE(loaded(m));
     m.picListing->SelectSub(0);
     QLineEdit* t = m.picListing->txtSubText;
     t->setFocus();

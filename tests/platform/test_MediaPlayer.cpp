@@ -1,3 +1,4 @@
+#include "model/Common.h"
 #include "platform/MpvPlayer.h"
 #include "tests/support/ClipMaker.h"
 #include "tests/support/FakePlayer.h"
@@ -7,8 +8,14 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 // Plenty for a local two-second clip, even on a loaded machine.
@@ -39,8 +46,14 @@ protected:
         player = std::make_unique<MpvPlayer>();
         player->resize(160, 120);
     }
+    // Starts opening the file and waits until the player tells the outcome.
+    bool openFile(const QString& path) {
+        QSignalSpy done(player.get(), &MediaPlayer::OpenFinished);
+        player->setFileName(path);
+        return done.wait(kWait) && done.count() == 1 && !player->Opening();
+    }
     void open() {
-        player->setFileName(clip);
+        ASSERT_TRUE(openFile(clip));
         ASSERT_EQ(player->FileName(), clip) << player->ErrorText().toStdString();
     }
     QImage shown() { return player->grab().toImage(); }
@@ -60,8 +73,18 @@ StateChanges changes(const QSignalSpy& spy) {
 
 TEST_F(MediaPlayerTest, OpensTheClipWithItsLengthInSecondsAndFrames) {
     QSignalSpy opened(player.get(), &MediaPlayer::FileOpened);
+    QSignalSpy finished(player.get(), &MediaPlayer::OpenFinished);
     QSignalSpy states(player.get(), &MediaPlayer::PlayStateChange);
-    open();
+    player->setFileName(clip);
+    // Opening goes on in the background; the transport waits for it.
+    EXPECT_TRUE(player->Opening());
+    EXPECT_EQ(player->FileName(), QString());
+    player->Play();
+    EXPECT_EQ(states.count(), 0);
+    ASSERT_TRUE(finished.wait(kWait));
+    EXPECT_EQ(finished.at(0).at(0).toBool(), true);
+    EXPECT_FALSE(player->Opening());
+    EXPECT_EQ(player->FileName(), clip);
     EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(states.count(), 0);
     EXPECT_TRUE(player->ErrorText().isEmpty());
@@ -232,7 +255,7 @@ TEST_F(MediaPlayerTest, AStreamOfUnknownLengthIsNotHeldAtItsStart) {
     QString error;
     const QString raw = MakeClip(dir->folder(), spec, &error);
     ASSERT_FALSE(raw.isEmpty()) << error.toStdString();
-    player->setFileName(raw);
+    ASSERT_TRUE(openFile(raw));
     ASSERT_EQ(player->FileName(), raw) << player->ErrorText().toStdString();
     EXPECT_EQ(player->Duration(), 0.0);
 
@@ -250,6 +273,7 @@ TEST_F(MediaPlayerTest, AStreamOfUnknownLengthIsNotHeldAtItsStart) {
     FakePlayer fake;
     fake.duration = 0;
     fake.setFileName(QStringLiteral("/live.m2v"));
+    fake.finishOpen();
     fake.setCurrentPosition(1.2);
     EXPECT_DOUBLE_EQ(fake.CurrentPosition(), 1.2);
     fake.Play();
@@ -264,11 +288,12 @@ TEST_F(MediaPlayerTest, FilesThatCannotPlayFailWithoutHanging) {
     const QString noise = dir->write(QStringLiteral("noise.mkv"), QByteArray(4096, '\x5a'));
     const QString text = dir->write(QStringLiteral("cues.txt"), "{1}{25}Hello\r\n{26}{50}World\r\n");
     QSignalSpy opened(player.get(), &MediaPlayer::FileOpened);
+    QSignalSpy finished(player.get(), &MediaPlayer::OpenFinished);
     for (const QString& bad : {missing, noise, text}) {
-        QElapsedTimer t;
-        t.start();
-        player->setFileName(bad);
-        EXPECT_LT(t.elapsed(), MpvPlayer::OpenTimeoutMs) << bad.toStdString();
+        finished.clear();
+        EXPECT_TRUE(openFile(bad)) << bad.toStdString();
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toBool(), false);
         EXPECT_EQ(player->FileName(), QString()) << bad.toStdString();
         EXPECT_FALSE(player->ErrorText().isEmpty()) << bad.toStdString();
         EXPECT_EQ(player->Duration(), 0.0);
@@ -289,6 +314,79 @@ TEST_F(MediaPlayerTest, FilesThatCannotPlayFailWithoutHanging) {
     EXPECT_EQ(player->FileName(), QString());
     EXPECT_EQ(changes(states), (StateChanges{{0, 2}, {2, 0}}));
     EXPECT_EQ(player->PlayState(), MediaPlayer::Stopped);
+    ASSERT_TRUE(finished.wait(kWait));
+    EXPECT_EQ(player->FileName(), QString());
+}
+
+// The window goes on answering while a video opens, however long the file takes to come: here
+// the clip comes through a pipe that the test fills from its event loop, as a slow share would.
+// A 10 ms timer never waits long meanwhile.
+TEST_F(MediaPlayerTest, OpeningLeavesTheEventLoopRunning) {
+    const QString pipe = dir->path(QStringLiteral("slow.mkv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile source(clip);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    std::signal(SIGPIPE, SIG_IGN); // the player may stop reading before the end
+    std::thread feeder;
+    QTimer feed;
+    feed.setInterval(10);
+    QObject::connect(&feed, &QTimer::timeout, [&] {
+        // Fails until the player has the pipe open for reading.
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        ::fcntl(fd, F_SETFL, 0);
+        feed.stop();
+        feeder = std::thread([fd, &bytes] {
+            for (qsizetype at = 0; at < bytes.size();) {
+                const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+                if (n <= 0) break;
+                at += n;
+            }
+            ::close(fd);
+        });
+    });
+
+    player->show();
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    QSignalSpy finished(player.get(), &MediaPlayer::OpenFinished);
+    QTimer::singleShot(30, player.get(), [&] {
+        player->setFileName(pipe);
+        feed.start();
+    });
+    clock.start();
+    tick.start();
+    const bool opened = finished.wait(kWait);
+    const bool drawn = opened && QTest::qWaitFor([&] { return colourCount(shown()) > 8; }, kWait);
+    tick.stop();
+    feed.stop();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(player->FileName(), pipe) << player->ErrorText().toStdString();
+    EXPECT_TRUE(drawn);
+    EXPECT_LT(longest, 200) << "longest gap " << longest << " ms";
+    player.reset(); // lets a writer still blocked on the pipe go
+    if (feeder.joinable()) feeder.join();
+}
+
+TEST_F(MediaPlayerTest, GoingAwayWhileOpeningNeitherHangsNorCrashes) {
+    // While mpv starts.
+    player->setFileName(clip);
+    player.reset();
+    // While mpv loads the file.
+    player = std::make_unique<MpvPlayer>();
+    open();
+    player->setFileName(clip);
+    ASSERT_TRUE(player->Opening());
+    player.reset();
 }
 
 TEST(MediaPlayerFactory, HostsGetTheInstalledPlayer) {
@@ -314,15 +412,25 @@ TEST(FakePlayer, KeepsThePlayersContract) {
     p.duration = 10;
     p.failing << QStringLiteral("/bad.avi");
     QSignalSpy opened(&p, &MediaPlayer::FileOpened);
+    QSignalSpy finished(&p, &MediaPlayer::OpenFinished);
     QSignalSpy states(&p, &MediaPlayer::PlayStateChange);
     QSignalSpy moved(&p, &MediaPlayer::PositionChange);
     p.setFileName(QStringLiteral("/bad.avi"));
+    EXPECT_TRUE(p.Opening());
+    EXPECT_EQ(finished.count(), 0); // from the event loop, as the real one's
+    ASSERT_TRUE(finished.wait(1000));
+    EXPECT_FALSE(p.Opening());
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
     EXPECT_EQ(p.FileName(), QString());
     EXPECT_FALSE(p.ErrorText().isEmpty());
     p.Play();
     EXPECT_EQ(states.count(), 0);
     p.setFileName(QStringLiteral("/good.avi"));
+    EXPECT_EQ(p.FileName(), QString());
+    p.finishOpen();
+    EXPECT_EQ(p.FileName(), QStringLiteral("/good.avi"));
     EXPECT_EQ(opened.count(), 1);
+    EXPECT_TRUE(finished.last().at(0).toBool());
     p.setDisplayMode(MediaPlayer::Frames);
     EXPECT_EQ(p.Duration(), 250.0);
     p.setDisplayMode(MediaPlayer::Time);
@@ -338,4 +446,18 @@ TEST(FakePlayer, KeepsThePlayersContract) {
     EXPECT_EQ(changes(states), (StateChanges{{0, 2}, {2, 1}, {1, 0}}));
     EXPECT_EQ(p.calls, (QStringList{"FileName=/bad.avi", "Play", "FileName=/good.avi", "DisplayMode=1", "DisplayMode=0",
                                     "Play", "CurrentPosition=12", "Pause", "Stop"}));
+}
+
+// The video dialog's first filter holds what the player plays, listed in its caption.
+TEST(MediaFileFilter, FirstFilterTakesTheVideosAndSoundsUsersHave) {
+    const QStringList parts = MediaFileFilter().split(QChar(0));
+    ASSERT_EQ(parts.size(), 6);
+    const QStringList patterns = parts.at(1).split(u';');
+    for (const char* e : {"mp4", "m4v", "mkv", "webm", "mov", "ogv", "avi", "mpg", "mpeg", "divx", "wmv", "asf", "mp3",
+                          "wav", "ogg", "flac", "m4a"})
+        EXPECT_TRUE(patterns.contains(QStringLiteral("*.") + QLatin1String(e))) << e;
+    EXPECT_TRUE(parts.at(0).endsWith(QStringLiteral(" (") + patterns.join(QStringLiteral(", ")) + u')'))
+        << parts.at(0).toStdString();
+    EXPECT_EQ(parts.mid(2),
+              (QStringList{"Audio files (*.mp3, *.midi, *.ogg)", "*.mp3;*.midi;*.ogg", "All files (*.*)", "*.*"}));
 }

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <algorithm>
+#include <utility>
 
 FakePlayer::FakePlayer(QWidget* parent) : MediaPlayer(parent) {}
 
@@ -13,11 +14,24 @@ void FakePlayer::setFileName(const QString& path) {
     error_.clear();
     position = 0;
     seekPending_ = false;
-    const bool fails = !path.isEmpty() && failing.contains(path);
-    if (fails) error_ = QStringLiteral("The file could not be opened.");
-    else fileName_ = path;
+    const bool queued = !openPath_.isEmpty();
+    openPath_ = path;
+    if (!path.isEmpty() && !queued) QMetaObject::invokeMethod(this, &FakePlayer::finishOpen, Qt::QueuedConnection);
     if (old != Stopped) emit PlayStateChange(old, Stopped);
-    if (!fileName_.isEmpty()) emit FileOpened();
+}
+
+void FakePlayer::finishOpen() {
+    if (openPath_.isEmpty()) return;
+    const QString path = std::exchange(openPath_, QString());
+    if (failing.contains(path)) {
+        error_ = QStringLiteral("The file could not be opened.");
+        emit OpenFinished(false);
+        return;
+    }
+    fileName_ = path;
+    emit FileOpened();
+    // Unless a handler opened another file meanwhile.
+    if (openPath_.isEmpty() && fileName_ == path) emit OpenFinished(true);
 }
 
 void FakePlayer::setCurrentPosition(double seconds) {

@@ -15,9 +15,11 @@ public:
     explicit FakePlayer(QWidget* parent = nullptr);
 
     QString FileName() const override { return fileName_; }
-    // Records "FileName=path"; opens at once (name, duration, position 0, stopped, FileOpened)
-    // unless the path is in failing, in which case the name becomes "".
+    // Records "FileName=path" and, as the real player, closes the video at once and finishes the
+    // open from the event loop (or at finishOpen): name, duration, position 0, FileOpened, then
+    // OpenFinished(true); a path in failing leaves the name "" and raises OpenFinished(false).
     void setFileName(const QString& path) override;
+    bool Opening() const override { return !openPath_.isEmpty(); }
     QString ErrorText() const override { return error_; }
     double Duration() const override { return mode_ == Frames ? duration * fps : duration; }
     double CurrentPosition() const override { return position; }
@@ -44,6 +46,8 @@ public:
     void reachEnd();
     // Raises a pending position event now.
     void finishSeek();
+    // Ends a pending open now.
+    void finishOpen();
 
     QStringList calls;
 
@@ -51,6 +55,7 @@ private:
     void seek(double seconds);
 
     QString fileName_;
+    QString openPath_;
     QString error_;
     int state_ = Stopped;
     int mode_ = Time;

@@ -31,6 +31,7 @@ struct Picker {
     void open(double seconds = 60) {
         player->duration = seconds;
         player->setFileName(QStringLiteral("/videos/movie.avi"));
+        player->finishOpen();
     }
     void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void settle() {
@@ -116,6 +117,28 @@ TEST(TimePicker, PlayTimeSeeksWhileStillAndFollowsThePlayerWhilePlaying) {
     p.player->setPlayState(FakePlayer::Stopped);
     ASSERT_EQ(stopped.size(), 1);
     EXPECT_EQ(stopped[0][0].toInt(), 42000);
+}
+
+// The picker's play time is the frame shown: the video goes to it once opened, a pause takes the
+// frame it halted on, and "Select current time" the player's position of that moment.
+TEST(TimePicker, ThePlayTimeIsWhereThePlayerIs) {
+    Picker p(0, 0);
+    p.player->duration = 60;
+    p.player->setFileName(QStringLiteral("/videos/movie.avi"));
+    p.play.setValue(1200); // while the video opens
+    p.player->finishOpen();
+    EXPECT_DOUBLE_EQ(p.player->CurrentPosition(), 1.2);
+
+    p.click(p.f.btPlayState);
+    ASSERT_TRUE(p.f.Playing());
+    p.player->position = 3.46; // the video moves on between refreshes
+    p.click(p.f.btCurrent);
+    EXPECT_EQ(p.selected.value(), 3460);
+    p.player->position = 4.52;
+    p.click(p.f.btPlayState);
+    EXPECT_FALSE(p.f.Playing());
+    EXPECT_EQ(p.play.value(), 4520);
+    EXPECT_EQ(p.f.txtTime->lTime(), 4520);
 }
 
 TEST(TimePicker, SelectingAndGoingToTheSelectedTime) {
@@ -216,7 +239,9 @@ TEST(TimePicker, WorksWithTheRealPlayer) {
     ASSERT_EQ(qobject_cast<FakePlayer*>(f.Player), nullptr);
     f.SetStructs(&play, &selected);
     f.show();
+    QSignalSpy opened(f.Player, &MediaPlayer::OpenFinished);
     f.Player->setFileName(clip);
+    ASSERT_TRUE(opened.wait(10000));
     ASSERT_EQ(f.Player->FileName(), clip) << f.Player->ErrorText().toStdString();
     // The clip lasts two seconds: both times are held to it.
     EXPECT_NEAR(f.tTrack->Max(), 2000, 100);
@@ -249,6 +274,7 @@ TEST(TimePicker, AVideoOfUnknownLengthClampsNoTime) {
     ASSERT_NE(player, nullptr);
     player->duration = 0;
     player->setFileName(QStringLiteral("/videos/live.m2v"));
+    player->finishOpen();
     f.show();
     QTest::mouseClick(f.btPlayState, Qt::LeftButton);
     player->position = 2.5;

@@ -28,6 +28,18 @@ struct VisRealPlayer : ::testing::Test {
         h = std::make_unique<VisHost>(2); // 0-1500, 2000-3500
         InstallFakePlayers();
     }
+    // Opened as the main window opens a video.
+    void open() {
+        MediaPlayer* player = h->vis->Player;
+        QSignalSpy done(player, &MediaPlayer::OpenFinished);
+        player->setFileName(clip);
+        ASSERT_TRUE(done.wait(kWait));
+        ASSERT_EQ(player->FileName(), clip) << player->ErrorText().toStdString();
+        player->Play();
+        player->Pause();
+        player->setCurrentPosition(h->cTime.value() / 1000.0);
+    }
+    static qint32 ms(double seconds) { return qint32(std::nearbyint(seconds * 1000)); }
     static inline QString clip;
     std::unique_ptr<VisHost> h;
 };
@@ -40,12 +52,7 @@ TEST_F(VisRealPlayer, OpensPlaysFollowsAndPauses) {
     vis.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vis));
 
-    // Opened as the main window opens a video.
-    player->setFileName(clip);
-    ASSERT_EQ(player->FileName(), clip) << player->ErrorText().toStdString();
-    player->Play();
-    player->Pause();
-    player->setCurrentPosition(h->cTime.value() / 1000.0);
+    open();
     EXPECT_NEAR(vis.tTrack->Max(), 2000, 50);
     EXPECT_FALSE(vis.bPlaying);
 
@@ -63,10 +70,8 @@ TEST_F(VisRealPlayer, OpensPlaysFollowsAndPauses) {
     EXPECT_FALSE(vis.bPlaying);
     EXPECT_FALSE(vis.Synchro->isActive());
     EXPECT_EQ(player->PlayState(), MediaPlayer::Paused);
-    // Where it halted is at most one refresh ahead of the last play time taken.
-    const double halted = player->CurrentPosition() * 1000;
-    EXPECT_GE(halted + 1, h->cTime.value());
-    EXPECT_LE(halted - h->cTime.value(), 400);
+    // The play time is where it halted, not the last refresh.
+    EXPECT_EQ(h->cTime.value(), ms(player->CurrentPosition()));
     const qint32 last = h->cTime.value();
     QMetaObject::invokeMethod(&vis, "Synchro_Timer");
     EXPECT_EQ(h->cTime.value(), last);
@@ -85,4 +90,30 @@ TEST_F(VisRealPlayer, OpensPlaysFollowsAndPauses) {
     EXPECT_EQ(player->PlayState(), MediaPlayer::Stopped);
     EXPECT_NEAR(h->tBar->lCurrentPosition, player->CurrentPosition() * 1000, 1);
     EXPECT_GE(h->cTime.value(), 1700);
+}
+
+// The play time is the frame on the screen: the commands that use it while the video plays take
+// the player's position of that moment, and a pause the frame it halted on, whenever the last
+// refresh came.
+TEST_F(VisRealPlayer, PauseAndTimingCommandsTakeThePlayersPosition) {
+    frmVis& vis = *h->vis;
+    MediaPlayer* player = vis.Player;
+    vis.Synchro->setInterval(60000); // no refresh in between
+    vis.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vis));
+    open();
+    vis.btPlayState->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->CurrentPosition() >= 0.3; }, kWait));
+    vis.btSetStart->click();
+    const qint32 at = ms(player->CurrentPosition());
+    EXPECT_EQ(h->cTime.value(), at);
+    ASSERT_GE(h->sel.value(), 0);
+    EXPECT_EQ(h->subs.SubTimeIn(h->sel.value()), at);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->CurrentPosition() >= at / 1000.0 + 0.2; }, kWait));
+    ASSERT_TRUE(vis.bPlaying);
+    vis.btPlayState->click();
+    EXPECT_EQ(player->PlayState(), MediaPlayer::Paused);
+    EXPECT_EQ(h->cTime.value(), ms(player->CurrentPosition()));
+    EXPECT_EQ(vis.txtTime->lTime(), h->cTime.value());
 }

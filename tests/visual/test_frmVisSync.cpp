@@ -24,6 +24,7 @@ struct VisSync : ::testing::Test {
         ASSERT_NE(player, nullptr);
         player->duration = 20.0;
         player->setFileName(QStringLiteral("/videos/clip.avi"));
+        player->finishOpen();
         player->calls.clear();
     }
     void tick() { QMetaObject::invokeMethod(&vis, "Synchro_Timer"); }
@@ -189,6 +190,7 @@ TEST_F(VisSync, TheEndOfTheVideoIsNoPlayTime) {
 TEST_F(VisSync, AVideoOfUnknownLengthStaysInStepWithThePlayTime) {
     player->duration = 0;
     player->setFileName(QStringLiteral("/videos/live.m2v"));
+    player->finishOpen();
     vis.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vis));
     h.cTime.setValue(3000);
@@ -211,6 +213,7 @@ TEST_F(VisSync, AVideoOfUnknownLengthStaysInStepWithThePlayTime) {
 TEST_F(VisSync, OpeningAFileSetsTheSliderAndTheMovieLength) {
     player->duration = 12.3456;
     player->setFileName(QStringLiteral("/videos/other.avi"));
+    player->finishOpen();
     EXPECT_EQ(vis.tTrack->Max(), 12346);
     // The formats read the length in frames through the display mode, which goes back to time.
     player->calls.clear();

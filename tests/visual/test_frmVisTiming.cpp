@@ -26,6 +26,7 @@ struct VisTiming : ::testing::Test {
         ASSERT_NE(player, nullptr);
         player->duration = 20.0;
         player->setFileName(QStringLiteral("/videos/clip.avi"));
+        player->finishOpen();
         player->calls.clear();
         vis.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&vis));
@@ -310,6 +311,7 @@ TEST_F(VisTiming, MenusReachTheHostTheBadSubtitlesAndTheSettings) {
 TEST_F(VisTiming, PropertiesShowTheVideosFigures) {
     player->duration = 83.4375; // 83437.5 ms, an exact binary fraction
     player->setFileName(QStringLiteral("/videos/films/holiday.mkv"));
+    player->finishOpen();
     h.cTime.setValue(61001);
     for (int use = 0; use < 2; ++use) {
         Forms().expect([](QDialog* f) {
