@@ -248,6 +248,9 @@ int main(int argc, char** argv) {
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
     qputenv("QT_SCALE_FACTOR", at < 0 ? QByteArray("2") : screen.mid(at + 1));
+    // The user's own scaling would change the screen the tests expect.
+    for (const char* v : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"})
+        qunsetenv(v);
     ::testing::InitGoogleTest(&argc, argv);
     LumApplication app(argc, argv);
     ::testing::AddGlobalTestEnvironment(new ScriptedEnvironment);
