@@ -2,6 +2,7 @@
 #include "assoc/Apply.h"
 #include "mainwin/ExtIcons.h"
 #include "platform/Desktop.h"
+#include "platform/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -14,6 +15,7 @@ namespace assoc {
 main::main(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Set Associations"));
+    FitOnFirstShow(this);
 
     auto* grid = new QGridLayout(this);
     Label5 = new QLabel(QStringLiteral("Associate Lumerin with the following filetypes so the program is run "

@@ -1,10 +1,12 @@
 #include "formats/FormatForm.h"
+#include "platform/ScreenFit.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
 FormatForm::FormatForm(QWidget* parent) : QDialog(parent) {
+    FitOnFirstShow(this);
     btOk = new QPushButton(QStringLiteral("OK"), this);
     btOk->setObjectName(QStringLiteral("btOk"));
     btOk->setDefault(true);

@@ -1,5 +1,6 @@
 #include "formats/frmProg.h"
 #include "model/Num.h"
+#include "platform/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 frmProg::frmProg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProg"));
     setWindowTitle(QStringLiteral("Progress"));
+    FitOnFirstShow(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
     lbIndic = new QLabel(QStringLiteral("Parsing SAMI body..."), this);

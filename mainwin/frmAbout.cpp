@@ -1,4 +1,5 @@
 #include "mainwin/frmAbout.h"
+#include "platform/ScreenFit.h"
 #include "platform/Shell.h"
 
 #include <QGridLayout>
@@ -54,6 +55,7 @@ QLabel* link(QWidget* parent, const char* name, const QString& text) {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Lumerin"));
+    FitOnFirstShow(this);
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(16);

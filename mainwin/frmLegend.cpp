@@ -1,5 +1,6 @@
 #include "mainwin/frmLegend.h"
 #include "platform/Colors.h"
+#include "platform/ScreenFit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,6 +82,7 @@ void addKey(QGroupBox* frame, int row, QLabel*& pic, QLabel*& text, const char* 
 frmLegend::frmLegend(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLegend"));
     setWindowTitle(QStringLiteral("Color Legend"));
+    FitOnFirstShow(this);
     auto* column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetFixedSize);
 

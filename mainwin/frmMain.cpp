@@ -6,6 +6,7 @@
 #include "model/clsSubs.h"
 #include "model/clsTime.h"
 #include "platform/Desktop.h"
+#include "platform/ScreenFit.h"
 #include "platform/Unloadable.h"
 #include "visual/frmVis.h"
 
@@ -34,6 +35,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     Form_Load();
     resize(760, 560);
+    FitOnFirstShow(this, QSize(kMinWidthTwips / Twips, kMinHeightTwips / Twips));
 }
 
 frmMain::~frmMain() { SetVideoLoadHook({}); }

@@ -1,4 +1,5 @@
 #include "mainwin/frmProps.h"
+#include "platform/ScreenFit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +29,7 @@ QGroupBox* frame(QVBoxLayout* column, const char* name, const QString& caption) 
 frmProps::frmProps(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProps"));
     setWindowTitle(QStringLiteral("Properties"));
+    FitOnFirstShow(this);
 
     // The window grows with the figures appended to the labels (a long path).
     auto* column = new QVBoxLayout(this);

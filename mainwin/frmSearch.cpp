@@ -1,6 +1,7 @@
 #include "mainwin/frmSearch.h"
 #include "controls/SubListing.h"
 #include "platform/MsgBox.h"
+#include "platform/ScreenFit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@ const QString kSearchResult = QStringLiteral("Search Result");
 frmSearch::frmSearch(SubListing* listing, QWidget* parent) : QDialog(parent), listing_(listing) {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Find Subtitle"));
+    FitOnFirstShow(this);
 
     Label1 = named(new QLabel(QStringLiteral("Find what:"), this), "Label1");
     Label1->setGeometry(8, 12, 64, 17);

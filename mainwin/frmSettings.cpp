@@ -10,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/FileDialogs.h"
 #include "platform/MsgBox.h"
+#include "platform/ScreenFit.h"
 #include "platform/SettingsPath.h"
 
 #include <QCheckBox>
@@ -24,6 +25,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cfloat>
@@ -62,6 +66,28 @@ float WidthOf(const QString& line) {
     if (std::fabs(v) > FLT_MAX) throw RuntimeError(RuntimeError::Overflow);
     return static_cast<float>(v);
 }
+
+// Tabs whose height for a width holds the wrapped texts of every page: Qt counts only the page
+// in front, and the window would squeeze the wizard switches under the warning's extra lines.
+class AllPagesTabs : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        QStyleOptionTabWidgetFrame opt;
+        initStyleOption(&opt);
+        const QSize frame = style()->sizeFromContents(QStyle::CT_TabWidget, &opt, QSize(0, 0), this);
+        const int pageWidth = width - frame.width();
+        int pages = 0;
+        for (int i = 0; i < count(); ++i) {
+            const QWidget* page = widget(i);
+            const QLayout* l = page->layout();
+            pages = std::max(pages, l && l->hasHeightForWidth() ? l->totalMinimumHeightForWidth(pageWidth)
+                                                                : page->minimumSizeHint().height());
+        }
+        return pages + tabBar()->sizeHint().height() + frame.height();
+    }
+};
 } // namespace
 
 // The band values when no band bar is attached: the file still round-trips them.
@@ -94,7 +120,7 @@ frmSettings::~frmSettings() = default;
 
 void frmSettings::buildControls() {
     auto* top = new QVBoxLayout(this);
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new AllPagesTabs(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     top->addWidget(SSTab1);
 
@@ -187,6 +213,8 @@ void frmSettings::buildControls() {
     }
     top->addLayout(buttons);
     resize(6000 / 15, 5000 / 15);
+    // The warning above the wizard switches wraps to more lines in a wider font.
+    FitOnFirstShow(this);
 
     for (QCheckBox* c : {chLastUsed, chStretchW, chShiftW, chSplitW, chMergeW}) c->setChecked(true);
 

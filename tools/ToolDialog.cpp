@@ -1,5 +1,6 @@
 #include "tools/ToolDialog.h"
 #include "model/Num.h"
+#include "platform/ScreenFit.h"
 #include "tools/MarkerFields.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@ constexpr int kButtonHeight = 25;
 ToolDialog::ToolDialog(ToolHost* host, Tool tool, int hiddenHeight, int shownHeight, int width, QWidget* parent)
     : QDialog(parent), host_(host), tool_(tool), hiddenHeight_(hiddenHeight), shownHeight_(shownHeight) {
     setFixedWidth(width);
+    FitOnFirstShow(this);
 
     chHelp = new QCheckBox(QStringLiteral("&Help"), this);
     chHelp->setObjectName(QStringLiteral("chHelp"));

@@ -1,4 +1,5 @@
 #include "tools/ToolWizard.h"
+#include "platform/ScreenFit.h"
 #include "tools/MarkerFields.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ ToolWizard::ToolWizard(ToolHost* host, Tool tool, const QString& caption, const 
                        QWidget* parent)
     : QDialog(parent), host_(host), tool_(tool) {
     setWindowTitle(caption);
+    FitOnFirstShow(this);
     for (int i = 0; i < pages; ++i) {
         auto* p = new QFrame(this);
         p->setObjectName(QStringLiteral("picFrm_%1").arg(i));

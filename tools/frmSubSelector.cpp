@@ -1,5 +1,6 @@
 #include "tools/frmSubSelector.h"
 #include "controls/SubListing.h"
+#include "platform/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 frmSubSelector::frmSubSelector(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSubSelector"));
     setWindowTitle(QStringLiteral("Select Subtitle"));
+    FitOnFirstShow(this);
     constexpr int w = 480, rows = 14;
     lbInfo = new QLabel(QStringLiteral("Please select the subtitle and click OK"), this);
     lbInfo->setObjectName(QStringLiteral("lbInfo"));

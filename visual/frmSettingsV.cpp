@@ -6,6 +6,7 @@
 #include "model/TextFile.h"
 #include "platform/Desktop.h"
 #include "platform/MsgBox.h"
+#include "platform/ScreenFit.h"
 #include "platform/SettingsPath.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ void frmSettingsV::buildControls() {
     }
     top->addLayout(buttons);
     resize(5000 / 15, 3500 / 15);
+    FitOnFirstShow(this);
 
     // Connected before the first fill, so that the editor takes the preselected font.
     connect(sldRSpeed, &QSlider::valueChanged, this, &frmSettingsV::sldRSpeed_Change);

@@ -3,6 +3,7 @@
 #include "controls/Tracker.h"
 #include "model/Num.h"
 #include "platform/MediaPlayer.h"
+#include "platform/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -41,6 +42,7 @@ QPushButton* iconButton(QWidget* parent, const char* name, QStyle::StandardPixma
 frmTimeSelector::frmTimeSelector(int synchroInterval, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmTimeSelector"));
     setWindowTitle(QStringLiteral("Select Time"));
+    FitOnFirstShow(this);
     PlayPause = {style()->standardIcon(QStyle::SP_MediaPause), style()->standardIcon(QStyle::SP_MediaPlay)};
 
     Player = CreateMediaPlayer(this);

@@ -4,6 +4,7 @@
 #include "model/Common.h"
 #include "model/Num.h"
 #include "platform/MediaPlayer.h"
+#include "platform/ScreenFit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@ QString TimeOfSeconds(double seconds) { return FormatTime(SatLong(qint64(RoundHa
 frmVProps::frmVProps(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmVProps"));
     setWindowTitle(QStringLiteral("Movie Properties"));
+    FitOnFirstShow(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* top = new QVBoxLayout(this);
 

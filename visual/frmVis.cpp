@@ -12,6 +12,7 @@
 #include "platform/Desktop.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Modal.h"
+#include "platform/ScreenFit.h"
 #include "visual/VisualHost.h"
 #include "visual/frmSettingsV.h"
 #include "visual/frmVProps.h"
@@ -78,6 +79,7 @@ frmVis::frmVis(VisualHost* host, SubListing* listing, timeBar* tline, QWidget* p
     buildControls();
     buildMenus();
     resize(9600 / 15, 8400 / 15);
+    FitOnFirstShow(this, QSize(kMinWidth, kMinHeight));
 
     // The formats' forms read the player through this: its file, length and length in frames.
     SetVisualPlayerHook([this] {
