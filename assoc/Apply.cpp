@@ -56,8 +56,7 @@ bool ApplyAssociations(const QString& commandLine, const std::array<bool, 6>& se
             return false;
         }
     }
-    MatchAssociations(selected, program, editors);
-    return true;
+    return MatchAssociations(selected, program, editors);
 }
 
 int RunWithoutWindow(const QString& commandLine) {

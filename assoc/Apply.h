@@ -13,7 +13,8 @@ std::array<bool, 6> Preselection();
 // removed.
 QString FolderOf(const QString& commandLine);
 // Makes the desktop match the choice for the editor FOLDER/lumerin. When a row is to be
-// associated and the folder holds no editor, the user is told and nothing changes; false then.
+// associated and the folder holds no editor, or a file can't be written, the user is told and
+// nothing changes; false then.
 bool ApplyAssociations(const QString& commandLine, const std::array<bool, 6>& selected);
 // The program without a window: "-u" removes the editor's associations, a folder associates
 // the preselected rows. Messages go to the error output; the exit code is 0 when none was due.

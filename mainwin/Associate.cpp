@@ -1,4 +1,5 @@
 #include "mainwin/Associate.h"
+#include "base/FileWrite.h"
 #include "mainwin/ExtIcons.h"
 #include "platform/Associations.h"
 #include "platform/MsgBox.h"
@@ -39,6 +40,38 @@ bool isEditorCommand(const QString& command) {
 
 void tell(const QString& what) { MsgBox(QStringLiteral("Couldn't delete registry key. ") + what, vb::OKOnly); }
 
+// The files one change of the associations touches, each as it was before: a change that can't
+// be written whole is put back, so that it counts as not done.
+struct Change {
+    FileRollback before;
+    // The first step that failed, with the system's reason.
+    QString failed;
+
+    // Notes path before it is changed; false when it can't be read, and so could not be put back.
+    bool keep(const QString& path) {
+        if (before.keep(path)) return true;
+        failed = QStringLiteral("\"%1\" could not be read.").arg(path);
+        return false;
+    }
+    // Runs a write of path, given a place for its reason; false when it failed.
+    template <class Write> bool write(const QString& path, Write w) {
+        if (!keep(path)) return false;
+        QString why;
+        if (w(&why)) return true;
+        failed = QStringLiteral("\"%1\" could not be written.\r\n%2").arg(path, why);
+        return false;
+    }
+    // Tells the user and puts every file back.
+    void undo() const {
+        QString why;
+        const QString back = before.restore(&why)
+                                 ? QString()
+                                 : QStringLiteral("\r\nThese files could not be put back as they were:\r\n") + why;
+        MsgBox(QStringLiteral("The file associations were not changed: ") + failed + back, vb::Exclamation,
+               QStringLiteral("Error"));
+    }
+};
+
 // The user's lists that decide the type's default: those of the current desktop that name
 // the type, and always the common one.
 QStringList listsFor(const QString& type) {
@@ -75,8 +108,9 @@ QStringList typesToSet(const QString& ext) {
 
 // The user's MIME package follows the editor's entries: each type they open gets the
 // description and icon of its class, and a type of the editor's own keeps its pattern, above
-// the system's types of the extension, and is a kind of them.
-void refreshDatabase() {
+// the system's types of the extension, and is a kind of them. The desktop's caches are rebuilt
+// only when the package was written.
+bool refreshDatabase(Change& change) {
     QList<xdg::UserType> types;
     const QString apps = xdg::DataHome() + QStringLiteral("/applications/");
     const QStringList files = QDir(apps).entryList({QStringLiteral("*") + kDesktop}, QDir::Files, QDir::Name);
@@ -102,16 +136,37 @@ void refreshDatabase() {
             }
         }
     }
-    xdg::WriteUserMimePackage(kPackage, types);
+    const QString package = xdg::UserMimePackage(kPackage);
+    if (!change.write(package, [&](QString* why) { return xdg::WriteUserMimePackage(kPackage, types, why); }))
+        return false;
     xdg::UpdateDatabases();
+    return true;
+}
+
+// BackupAssociation within a change; false when the user's list could not be written.
+bool backup(const QString& ext, QStringList& copied, Change& change) {
+    // What a system-wide list chooses now is written into the user's own list, so that it stays
+    // behind the editor whatever the system's lists say meanwhile. The editor's own classes are
+    // never kept.
+    const QString common = xdg::UserMimeAppsLists().last();
+    for (const QString& type : typesToSet(ext)) {
+        if (!xdg::DefaultList(common, type).isEmpty()) continue;
+        const xdg::DefaultApp now = xdg::DefaultAppOf(type);
+        if (now.list.isEmpty() || isEditorCommand(commandOf(now.id))) continue;
+        if (!change.write(common, [&](QString* why) { return xdg::SetDefaultList(common, type, {now.id}, why); }))
+            return false;
+        copied.append(type + u':' + now.id);
+    }
+    return true;
 }
 
 // The association without the refresh of the desktop's database; false when a step failed.
 bool associate(const QString& ext, const QString& program, const QString& className, const QString& description,
-               int icon) {
+               int icon, Change& change) {
     const QString id = idOfClass(className), iconName = iconOfClass(className);
     const QStringList types = typesToSet(ext);
-    QStringList copied = BackupAssociation(ext);
+    QStringList copied;
+    if (!backup(ext, copied, change)) return false;
     // Associated again, the entry keeps what the first association copied.
     copied += xdg::ReadEntry(xdg::UserEntryPath(id)).value(kCopiedKey).split(u';', Qt::SkipEmptyParts);
     copied.removeDuplicates();
@@ -130,16 +185,21 @@ bool associate(const QString& ext, const QString& program, const QString& classN
     };
     if (types == QStringList{ownType(ext)}) entry.append({kGlobKey, globOf(ext)});
     if (!copied.isEmpty()) entry.append({kCopiedKey, copied.join(u';') + u';'});
-    if (!xdg::WriteUserEntry(id, entry)) return false;
-    QList<QImage> images;
-    for (int size : {32, 64}) images.append(ExtIcon(icon, size).toImage());
-    if (!xdg::InstallUserIcon(iconName, images)) return false;
+    if (!change.write(xdg::UserEntryPath(id), [&](QString* why) { return xdg::WriteUserEntry(id, entry, why); }))
+        return false;
+    for (int size : {32, 64}) {
+        const QImage image = ExtIcon(icon, size).toImage();
+        if (!change.write(xdg::UserIconPath(iconName, size),
+                          [&](QString* why) { return xdg::InstallUserIcon(iconName, image, why); }))
+            return false;
+    }
     for (const QString& type : types) {
         for (const QString& list : listsFor(type)) {
             QStringList ids = xdg::DefaultList(list, type);
             ids.removeAll(id);
             ids.prepend(id);
-            if (!xdg::SetDefaultList(list, type, ids)) return false;
+            if (!change.write(list, [&](QString* why) { return xdg::SetDefaultList(list, type, ids, why); }))
+                return false;
         }
     }
     return true;
@@ -156,7 +216,7 @@ QString copiedFor(const QString& type, const QStringList& editorIds) {
 // The removal without the refresh of the desktop's database. The editor leaves the
 // extension's own type, which goes with it, and the system's types of the extension: no
 // other row of the editor's uses those, as a type that serves several extensions is never set.
-void unassociate(const QString& ext) {
+void unassociate(const QString& ext, Change& change) {
     const QString own = ownType(ext);
     const QStringList types = systemTypes(ext) << own;
     const QString common = xdg::UserMimeAppsLists().last();
@@ -173,19 +233,25 @@ void unassociate(const QString& ext) {
             if (type == own ||
                 (list == common && !editors.isEmpty() && kept.size() == 1 && kept.first() == copiedFor(type, editors)))
                 kept.clear();
-            if (kept.size() != ids.size() && !xdg::SetDefaultList(list, type, kept)) tell(list + u' ' + type);
+            if (kept.size() == ids.size()) continue;
+            change.before.keep(list);
+            QString why;
+            if (!xdg::SetDefaultList(list, type, kept, &why)) tell(list + u' ' + type + QStringLiteral("\r\n") + why);
         }
     }
     for (const QString& id : removed) {
         const QString path = xdg::UserEntryPath(id);
         const QMap<QString, QString> e = xdg::ReadEntry(path);
         if (!e.contains(kClassKey) || xdg::UserListsName(id)) continue;
+        change.before.keep(path);
         if (!QFile::remove(path)) {
             tell(path);
             continue;
         }
-        for (const QString& file : xdg::UserIconFiles(e.value(QStringLiteral("Icon"))))
+        for (const QString& file : xdg::UserIconFiles(e.value(QStringLiteral("Icon")))) {
+            change.before.keep(file);
             if (!QFile::remove(file)) tell(file);
+        }
     }
     // A list the user can't change that still chooses the editor.
     for (const QString& type : types) {
@@ -220,30 +286,22 @@ QString GetOpenCommand(const QString& ext) {
 }
 
 QStringList BackupAssociation(const QString& ext) {
-    // What a system-wide list chooses now is written into the user's own list, so that it stays
-    // behind the editor whatever the system's lists say meanwhile. The editor's own classes are
-    // never kept.
-    const QString common = xdg::UserMimeAppsLists().last();
+    Change change;
     QStringList copied;
-    for (const QString& type : typesToSet(ext)) {
-        if (!xdg::DefaultList(common, type).isEmpty()) continue;
-        const xdg::DefaultApp now = xdg::DefaultAppOf(type);
-        if (now.list.isEmpty() || isEditorCommand(commandOf(now.id))) continue;
-        if (!xdg::SetDefaultList(common, type, {now.id})) break;
-        copied.append(type + u':' + now.id);
-    }
+    if (!backup(ext, copied, change)) change.undo();
     return copied;
 }
 
 void AssociateExt(const QString& ext, const QString& program, const QString& className, const QString& description,
                   int icon) {
-    associate(ext, program, className, description, icon);
-    refreshDatabase();
+    Change change;
+    if (!associate(ext, program, className, description, icon, change) || !refreshDatabase(change)) change.undo();
 }
 
 void UnassociateExt(const QString& ext) {
-    unassociate(ext);
-    refreshDatabase();
+    Change change;
+    unassociate(ext, change);
+    if (!refreshDatabase(change)) change.undo();
 }
 
 bool IsEditorExt(const QString& ext) {
@@ -267,17 +325,29 @@ std::array<bool, 6> EditorRows() {
     return rows;
 }
 
-void MatchAssociations(const std::array<bool, 6>& selected, const QString& program,
+bool MatchAssociations(const std::array<bool, 6>& selected, const QString& program,
                        const std::array<bool, 6>& editors) {
+    Change change;
     bool changed = false;
     for (int i = 0; i < 6; ++i) {
         const QString ext = ExtOfRow(i);
-        if (selected[i] && !editors[i])
-            associate(ext, program, QStringLiteral("Lumerin") + ext, QStringLiteral("Subtitle file"), i + 1);
-        else if (!selected[i] && editors[i]) unassociate(ext);
-        else continue;
+        if (selected[i] && !editors[i]) {
+            if (!associate(ext, program, QStringLiteral("Lumerin") + ext, QStringLiteral("Subtitle file"), i + 1,
+                           change)) {
+                change.undo();
+                return false;
+            }
+        } else if (!selected[i] && editors[i]) {
+            unassociate(ext, change);
+        } else {
+            continue;
+        }
         changed = true;
     }
     // The desktop's database is rebuilt once for the whole choice.
-    if (changed) refreshDatabase();
+    if (changed && !refreshDatabase(change)) {
+        change.undo();
+        return false;
+    }
+    return true;
 }

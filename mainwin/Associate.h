@@ -13,8 +13,9 @@
 // Makes ext open with program: the class's entry (description, icon number 1-6 of ExtIcon,
 // the open command that starts program with the file) becomes the default of the
 // extension's types. An extension whose types are not its alone (shared with other
-// extensions) or that has none gets a type of its own, so that only its files change. Stops
-// silently at the first step that fails; the desktop's database is refreshed.
+// extensions) or that has none gets a type of its own, so that only its files change. A file
+// that can't be written stops it: the user is told why and every file it changed is put back.
+// The desktop's database is refreshed.
 void AssociateExt(const QString& ext, const QString& program, const QString& className, const QString& description,
                   int icon);
 // What the desktop holds under a key: ext gives the class (entry) that opens it; a class gives
@@ -25,13 +26,14 @@ QString GetKeyDefault(const QString& key);
 QString GetOpenCommand(const QString& ext);
 // Keeps the applications that the desktop's lists choose now for the extension's types in the
 // user's own default lists, where they stay behind the editor; returns those it copied from a
-// system list, one "type:id" each.
+// system list, one "type:id" each. A list that can't be written is told and put back.
 QStringList BackupAssociation(const QString& ext);
 // Takes the editor's classes out of the extension's types and drops the type of its own, so
 // that what opened its files before does so again (or nothing, when nothing did), with the
 // defaults the association copied from a system list, and deletes the class entries no type
 // uses any more. Each thing that can't be removed is told to the
-// user; the desktop's database is refreshed.
+// user; the desktop's database is refreshed, and when that can't be written, the user is told
+// and every file is put back.
 void UnassociateExt(const QString& ext);
 
 // An extension is the editor's when the open command of every one of its types names it.
@@ -47,6 +49,7 @@ std::array<bool, 6> EditorRows();
 // Makes the desktop match a choice of rows, given which are the editor's now: selected rows
 // that aren't the editor's yet are associated with program, the editor's rows that aren't
 // selected are removed, and rows that already match stay untouched. The desktop's database
-// is refreshed once, when something changed.
-void MatchAssociations(const std::array<bool, 6>& selected, const QString& program,
+// is refreshed once, when something changed. A file that can't be written undoes the whole
+// choice: the user is told why, every file is as it was, and the result is false.
+bool MatchAssociations(const std::array<bool, 6>& selected, const QString& program,
                        const std::array<bool, 6>& editors = EditorRows());

@@ -1,7 +1,6 @@
 #include "model/TextFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QSysInfo>
@@ -343,21 +342,6 @@ bool ReadLines(const QString& path, QStringList& lines, QString* error, TextEnco
     if (!ReadTextFile(path, text, error, used)) return false;
     lines = SplitLines(text);
     return true;
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile f(path);
-    bool ok = f.open(QIODevice::WriteOnly);
-    // A short write (a full disk, a file-size limit) gives no reason; the write of the rest
-    // fails with the system's.
-    for (qsizetype done = 0; ok && done < bytes.size();) {
-        const qint64 w = f.write(bytes.constData() + done, bytes.size() - done);
-        if (w <= 0) ok = false;
-        else done += w;
-    }
-    if (ok) ok = f.commit();
-    if (!ok && error) *error = f.errorString();
-    return ok;
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error, TextEncoding& enc) {

@@ -1,9 +1,11 @@
 // Reading and writing the users' text files. Files are read whole: byte-order marks of UTF-8 and
 // UTF-16 are honoured, valid UTF-8 is read as UTF-8, and anything else is detected with uchardet,
 // falling back to Windows-1252; the encoding found travels with the text so that a save over the
-// same file keeps it. Files are written through QSaveFile, so a failed write leaves the old file
+// same file keeps it. Files are written through WriteBytes, so a failed write leaves the old file
 // whole. NUL characters are never part of a text.
 #pragma once
+
+#include "base/FileWrite.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,4 +35,3 @@ bool ReadLines(const QString& path, QStringList& lines, QString* error = nullptr
 // fits, otherwise as UTF-8; enc becomes the encoding written.
 bool WriteTextFile(const QString& path, const QString& text, QString* error, TextEncoding& enc);
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
-bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -1,12 +1,13 @@
 #include "platform/Associations.h"
+#include "base/FileWrite.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -66,11 +67,12 @@ QString escape(const QString& v) {
     return out;
 }
 
-QStringList readLines(const QString& path, bool* ok = nullptr) {
+QStringList readLines(const QString& path, bool* ok = nullptr, QString* error = nullptr) {
     QFile f(path);
     const bool exists = f.exists();
     const bool opened = exists && f.open(QIODevice::ReadOnly);
     if (ok) *ok = !exists || opened;
+    if (exists && !opened && error) *error = f.errorString();
     if (!opened) return {};
     return QString::fromUtf8(f.readAll()).split(u'\n');
 }
@@ -95,16 +97,10 @@ QMap<QString, QString> readGroup(const QString& path, const QString& group) {
 
 QStringList idList(const QString& value) { return value.split(u';', Qt::SkipEmptyParts); }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    // A full disk takes part of the bytes without an error: a cut list must not replace a whole one.
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+// A folder that can't be made gives its reason when the file is written.
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return WriteBytes(path, bytes, error);
 }
 
 bool canStart(const QString& program) {
@@ -368,9 +364,9 @@ QStringList DefaultList(const QString& mimeappsList, const QString& type) {
     return idList(readGroup(mimeappsList, kDefaults).value(type));
 }
 
-bool SetDefaultList(const QString& mimeappsList, const QString& type, const QStringList& ids) {
+bool SetDefaultList(const QString& mimeappsList, const QString& type, const QStringList& ids, QString* error) {
     bool readable = true;
-    QStringList lines = readLines(mimeappsList, &readable);
+    QStringList lines = readLines(mimeappsList, &readable, error);
     if (!readable) return false;
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
     const QString newLine = ids.isEmpty() ? QString() : type + u'=' + ids.join(u';') + u';';
@@ -407,7 +403,7 @@ bool SetDefaultList(const QString& mimeappsList, const QString& type, const QStr
     } else {
         return true; // nothing to remove
     }
-    return writeFile(mimeappsList, (lines.join(u'\n') + u'\n').toUtf8());
+    return writeFile(mimeappsList, (lines.join(u'\n') + u'\n').toUtf8(), error);
 }
 
 bool UserListsName(const QString& id) {
@@ -419,10 +415,10 @@ bool UserListsName(const QString& id) {
 
 QString UserEntryPath(const QString& id) { return DataHome() + QStringLiteral("/applications/") + id; }
 
-bool WriteUserEntry(const QString& id, const QList<QPair<QString, QString>>& keys) {
+bool WriteUserEntry(const QString& id, const QList<QPair<QString, QString>>& keys, QString* error) {
     QString text = QStringLiteral("[Desktop Entry]\n");
     for (const auto& [k, v] : keys) text += k + u'=' + escape(v) + u'\n';
-    return writeFile(UserEntryPath(id), text.toUtf8());
+    return writeFile(UserEntryPath(id), text.toUtf8(), error);
 }
 
 QStringList UserIconFiles(const QString& name) {
@@ -435,25 +431,33 @@ QStringList UserIconFiles(const QString& name) {
     return files;
 }
 
-bool InstallUserIcon(const QString& name, const QList<QImage>& sizes) {
-    bool ok = true;
-    for (const QImage& img : sizes) {
-        const QString path = DataHome() + QStringLiteral("/icons/hicolor/%1x%1/mimetypes/").arg(img.width()) + name +
-                             QStringLiteral(".png");
-        QSaveFile f(path);
-        ok = QDir().mkpath(QFileInfo(path).absolutePath()) && f.open(QIODevice::WriteOnly) && img.save(&f, "PNG") &&
-             f.commit() && ok;
+QString UserIconPath(const QString& name, int size) {
+    return DataHome() + QStringLiteral("/icons/hicolor/%1x%1/mimetypes/").arg(size) + name + QStringLiteral(".png");
+}
+
+bool InstallUserIcon(const QString& name, const QImage& image, QString* error) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        if (error) *error = QStringLiteral("The icon could not be made.");
+        return false;
     }
-    return ok;
+    return writeFile(UserIconPath(name, image.width()), png, error);
 }
 
 QString UserMimePackage(const QString& name) {
     return DataHome() + QStringLiteral("/mime/packages/") + name + QStringLiteral(".xml");
 }
 
-bool WriteUserMimePackage(const QString& name, const QList<UserType>& types) {
+bool WriteUserMimePackage(const QString& name, const QList<UserType>& types, QString* error) {
     const QString path = UserMimePackage(name);
-    if (types.isEmpty()) return !QFileInfo::exists(path) || QFile::remove(path);
+    if (types.isEmpty()) {
+        QFile f(path);
+        if (!f.exists() || f.remove()) return true;
+        if (error) *error = f.errorString();
+        return false;
+    }
     QByteArray xml;
     QXmlStreamWriter w(&xml);
     w.setAutoFormatting(true);
@@ -480,7 +484,7 @@ bool WriteUserMimePackage(const QString& name, const QList<UserType>& types) {
         w.writeEndElement();
     }
     w.writeEndDocument();
-    return writeFile(path, xml);
+    return writeFile(path, xml, error);
 }
 
 bool CanOpen(const QUrl& url) {

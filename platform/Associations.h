@@ -55,21 +55,25 @@ DefaultApp DefaultAppOf(const QString& type);
 QStringList UserMimeAppsLists();
 // The type's default list in one mimeapps.list; empty when it has none.
 QStringList DefaultList(const QString& mimeappsList, const QString& type);
-// Replaces the type's default list there (an empty list removes the line); false when the
-// file can't be written.
-bool SetDefaultList(const QString& mimeappsList, const QString& type, const QStringList& ids);
+// Replaces the type's default list there (an empty list removes the line); false (and the
+// system's reason) when the file can't be read or written.
+bool SetDefaultList(const QString& mimeappsList, const QString& type, const QStringList& ids, QString* error = nullptr);
 // True when some default list in the user's files names id.
 bool UserListsName(const QString& id);
 
 // Application entries in the user's own folder.
 QString UserEntryPath(const QString& id);
-// Writes the entry's [Desktop Entry] group with the keys in order; false when it failed.
-bool WriteUserEntry(const QString& id, const QList<QPair<QString, QString>>& keys);
+// Writes the entry's [Desktop Entry] group with the keys in order; false (and the system's
+// reason) when it failed.
+bool WriteUserEntry(const QString& id, const QList<QPair<QString, QString>>& keys, QString* error = nullptr);
 
 // The files of an icon in the user's icon theme (hicolor), one per size.
 QStringList UserIconFiles(const QString& name);
-// Installs the images (square, one per size) as the named icon; false when one failed.
-bool InstallUserIcon(const QString& name, const QList<QImage>& sizes);
+// The file of the named icon at one size there.
+QString UserIconPath(const QString& name, int size);
+// Installs a square image as the named icon at its size; false (and the system's reason) when
+// it failed.
+bool InstallUserIcon(const QString& name, const QImage& image, QString* error = nullptr);
 
 struct UserType {
     QString type;
@@ -79,9 +83,10 @@ struct UserType {
     int weight = kDefaultWeight; // of those patterns
     QStringList parents;         // types it is a kind of
 };
-// The user's MIME package of that name; written over whole, removed when types is empty.
+// The user's MIME package of that name; written over whole, removed when types is empty; false
+// (and the system's reason) when that failed.
 QString UserMimePackage(const QString& name);
-bool WriteUserMimePackage(const QString& name, const QList<UserType>& types);
+bool WriteUserMimePackage(const QString& name, const QList<UserType>& types, QString* error = nullptr);
 
 // True when the desktop has an application that opens the address: the default of its scheme
 // (x-scheme-handler/...) or, for a local file, of its types; failing that, for anything but

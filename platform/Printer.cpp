@@ -1,18 +1,25 @@
 #include "platform/Printer.h"
+#include "base/FileWrite.h"
 #include "platform/FileDialogs.h"
 #include "platform/MsgBox.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <cstdio>
+#include <QSaveFile>
 
 namespace {
 constexpr double kCmPerInch = 2.54;
+
+QString cannotWrite(const QString& path, const QString& why) {
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be written; it is left as it was.\r\n") +
+           why;
+}
 } // namespace
 
 PaintedPrinter::PaintedPrinter() = default;
@@ -25,15 +32,14 @@ bool PaintedPrinter::begin(const QString& document) {
     painter_.reset();
     error_.clear();
     cancelled_ = false;
-    pdfPath_.clear();
-    pdfPart_.clear();
+    dropPdf();
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setDocName(document.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(document).fileName());
     if (!choose(*printer_, document)) return false;
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(device())) {
         painter_.reset();
-        if (!pdfPart_.isEmpty()) QFile::remove(pdfPart_);
+        dropPdf();
         if (error_.isEmpty()) error_ = QStringLiteral("The printer could not be started.");
         return false;
     }
@@ -42,7 +48,22 @@ bool PaintedPrinter::begin(const QString& document) {
     return true;
 }
 
-double PaintedPrinter::perCm() const { return printer_ ? printer_->resolution() / kCmPerInch : 1.0; }
+QPagedPaintDevice* PaintedPrinter::device() const {
+    if (pdf_) return pdf_.get();
+    return printer_.get();
+}
+
+void PaintedPrinter::dropPdf() {
+    pdf_.reset();
+    pdfBuffer_.reset();
+    pdfBytes_.clear();
+    pdfPath_.clear();
+}
+
+double PaintedPrinter::perCm() const {
+    if (pdf_) return pdf_->resolution() / kCmPerInch;
+    return printer_ ? printer_->resolution() / kCmPerInch : 1.0;
+}
 
 void PaintedPrinter::setFont(const QString& family, double points) {
     font_ = QFont(family);
@@ -51,61 +72,59 @@ void PaintedPrinter::setFont(const QString& family, double points) {
 }
 
 double PaintedPrinter::textWidth(const QString& text) {
-    return QFontMetricsF(font_, printer_.get()).horizontalAdvance(text) / perCm();
+    return QFontMetricsF(font_, device()).horizontalAdvance(text) / perCm();
 }
 
-double PaintedPrinter::textHeight() { return QFontMetricsF(font_, printer_.get()).height() / perCm(); }
+double PaintedPrinter::textHeight() { return QFontMetricsF(font_, device()).height() / perCm(); }
 
-double PaintedPrinter::pageHeight() { return printer_ ? printer_->height() / perCm() : 0.0; }
+double PaintedPrinter::pageHeight() { return printer_ ? device()->height() / perCm() : 0.0; }
 
-double PaintedPrinter::pageWidth() { return printer_ ? printer_->width() / perCm() : 0.0; }
+double PaintedPrinter::pageWidth() { return printer_ ? device()->width() / perCm() : 0.0; }
 
 void PaintedPrinter::print(double x, double y, const QString& text) {
     if (!painter_) return;
-    const double ascent = QFontMetricsF(font_, printer_.get()).ascent();
+    const double ascent = QFontMetricsF(font_, device()).ascent();
     painter_->drawText(QPointF(x * perCm(), y * perCm() + ascent), text);
 }
 
 void PaintedPrinter::newPage() {
-    if (painter_) printer_->newPage();
+    if (painter_) device()->newPage();
 }
 
 bool PaintedPrinter::endDoc() {
     if (!painter_) return false;
     bool ok = painter_->end();
     painter_.reset();
-    if (!pdfPart_.isEmpty()) {
-        // The finished file takes the place of the old one in one step.
-        ok = ok && std::rename(QFile::encodeName(pdfPart_).constData(), QFile::encodeName(pdfPath_).constData()) == 0;
-        if (!ok) QFile::remove(pdfPart_);
-        pdfPart_.clear();
-        if (!ok && error_.isEmpty())
-            error_ = QStringLiteral("The file ") + pdfPath_ + QStringLiteral(" could not be written.");
+    if (pdf_) {
+        // The whole document replaces the old file in one step, or the old file stays.
+        QString why;
+        if (ok && !WriteBytes(pdfPath_, pdfBytes_, &why)) {
+            ok = false;
+            error_ = cannotWrite(pdfPath_, why);
+        }
+        dropPdf();
     }
     if (!ok && error_.isEmpty()) error_ = QStringLiteral("The document could not be sent to the printer.");
     return ok;
 }
 
 bool PaintedPrinter::toPdf(QPrinter& printer, const QString& path) {
-    // Created anew, the part gets the rights the system gives a new file; one that replaces a
-    // file keeps that file's rights.
-    QFile part;
-    for (int n = 0; n < 100; ++n) {
-        part.setFileName(path + QStringLiteral(".part%1").arg(n));
-        if (QFileInfo::exists(part.fileName())) continue;
-        part.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        break;
-    }
-    if (!part.isOpen()) {
-        error_ = QStringLiteral("The file ") + path + QStringLiteral(" could not be written.");
+    // A place where no file can be written is told before anything is painted.
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        error_ = cannotWrite(path, probe.errorString());
         return false;
     }
-    part.close();
-    if (QFileInfo::exists(path)) part.setPermissions(QFile::permissions(path));
-    pdfPath_ = path;
-    pdfPart_ = part.fileName();
+    probe.cancelWriting();
+    // Painted in memory: Qt's PDF engine does not report a file it could write only in part.
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPart_);
+    pdfPath_ = path;
+    pdfBuffer_ = std::make_unique<QBuffer>(&pdfBytes_);
+    pdfBuffer_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(pdfBuffer_.get());
+    pdf_->setResolution(printer.resolution());
+    pdf_->setPageLayout(printer.pageLayout());
+    pdf_->setTitle(printer.docName());
     return true;
 }
 

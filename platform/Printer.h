@@ -8,7 +8,10 @@
 #include <QString>
 #include <memory>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 class Printer {
@@ -55,15 +58,21 @@ protected:
     // Points the fresh printer at its destination; false with error() set when there is none,
     // or with cancelled_ set when the user chose not to print.
     virtual bool choose(QPrinter& printer, const QString& document) = 0;
-    // Sends the pages to a PDF file at path; the file is replaced only when the whole document
-    // is written.
+    // Sends the pages to a PDF file at path, laid out as the printer lays out a PDF; the file is
+    // replaced only when the whole document is written.
     bool toPdf(QPrinter& printer, const QString& path);
     QString error_;
     bool cancelled_ = false;
 
 private:
     double perCm() const;
-    QString pdfPath_, pdfPart_;
+    // What the pages are painted on: the PDF in memory, or the printer.
+    QPagedPaintDevice* device() const;
+    void dropPdf();
+    QString pdfPath_;
+    QByteArray pdfBytes_;
+    std::unique_ptr<QBuffer> pdfBuffer_;
+    std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QFont font_;

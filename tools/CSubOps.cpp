@@ -1,4 +1,5 @@
 #include "tools/CSubOps.h"
+#include "base/FileWrite.h"
 #include "formats/FormatChoice.h"
 #include "formats/intFile.h"
 #include "model/RuntimeError.h"
@@ -7,34 +8,7 @@
 #include "platform/MsgBox.h"
 #include "tools/ToolHost.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace {
-// What lay at a part's path before the split, so that a split that fails half-way can put it
-// back byte for byte (or remove a part that was not there).
-struct Prior {
-    QString path;
-    bool existed = false;
-    QByteArray bytes;
-
-    // False when an existing file can't be read, and so could not be put back.
-    bool take(const QString& p) {
-        path = p;
-        QFile f(p);
-        existed = f.exists();
-        if (!existed) return true;
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        bytes = f.readAll();
-        return f.error() == QFileDevice::NoError;
-    }
-    bool restore() const {
-        if (!existed) return !QFile::exists(path) || QFile::remove(path);
-        QSaveFile f(path);
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-    }
-};
-
 // A handler of the chosen format that has written part to path, or nullptr after the format
 // (or the format choice) told the user why not.
 std::unique_ptr<intFile> writePart(clsSubs& part, const QString& path, int type) {
@@ -63,7 +37,7 @@ bool SplitToFiles(const QString& file1, const QString& file2, int x, clsSubs& Su
 
     // Both parts or neither: the first part's file goes back to what it was when the second
     // can't be written.
-    Prior prior;
+    PriorFile prior;
     if (!prior.take(file1)) {
         notSplit(QStringLiteral("\"%1\" could not be read, so it could not be kept as it was.").arg(file1));
         return false;
@@ -73,9 +47,10 @@ bool SplitToFiles(const QString& file1, const QString& file2, int x, clsSubs& Su
     if (!F1) return false;
     std::unique_ptr<intFile> F2 = writePart(B, file2, type2);
     if (!F2) {
-        const QString back = !prior.restore() ? QStringLiteral("could not be put back as it was.")
-                             : prior.existed  ? QStringLiteral("is back as it was.")
-                                              : QStringLiteral("was removed again.");
+        QString why;
+        const QString back = !prior.restore(&why) ? QStringLiteral("could not be put back as it was.\r\n") + why
+                             : prior.existed()    ? QStringLiteral("is back as it was.")
+                                                  : QStringLiteral("was removed again.");
         notSplit(QStringLiteral("the first part \"%1\" ").arg(file1) + back);
         return false;
     }

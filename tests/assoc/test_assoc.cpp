@@ -1,10 +1,12 @@
 #include "assoc/main.h"
 #include "mainwin/Associate.h"
 #include "platform/Associations.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/XdgFolders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +57,17 @@ struct AssocTest : ::testing::Test {
         EXPECT_TRUE(p.waitForFinished(60000));
         if (errors) *errors = QString::fromUtf8(p.readAllStandardError());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    // Every file under the folders, with its bytes.
+    static QMap<QString, QByteArray> files(const QStringList& roots) {
+        QMap<QString, QByteArray> all;
+        for (const QString& root : roots) {
+            for (QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+                QFile f(it.next());
+                all.insert(f.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+            }
+        }
+        return all;
     }
 };
 } // namespace
@@ -143,4 +157,29 @@ TEST_F(AssocTest, ARelativeFolderIsTheOneWhereTheProgramWasStarted) {
         EXPECT_EQ(run(S("-u"), nullptr, elsewhere), 0);
         EXPECT_TRUE(editorRows().empty()) << arg.toStdString();
     }
+}
+
+TEST_F(AssocTest, AFileTheDiskTakesOnlyInPartChangesNothing) {
+    // The user's own defaults fill the list so that the first extension's line still fits and the
+    // next ones don't: the first extension's entry, icons and line are written before the failure.
+    const QString player = xdg.addApp(S("player"), S("application/x-subrip;"));
+    QString list = S("[Default Applications]\n");
+    for (int i = 0; list.size() < 1900; ++i) list += S("text/x-mine%1=%2;\n").arg(i).arg(player);
+    QFile f(xdg.mimeapps());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(list.toUtf8());
+    f.close();
+    const auto before = files({xdg.data(), xdg.config()});
+    QString errors;
+    {
+        FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.ready());
+        EXPECT_EQ(run(folder, &errors), 1);
+    }
+    EXPECT_TRUE(errors.contains(S("The file associations were not changed: \"") + xdg.mimeapps() +
+                                S("\" could not be written.")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(qt_error_string(EFBIG))) << errors.toStdString();
+    EXPECT_EQ(files({xdg.data(), xdg.config()}), before);
+    EXPECT_TRUE(editorRows().empty());
 }

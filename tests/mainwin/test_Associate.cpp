@@ -1,6 +1,7 @@
 #include "mainwin/Associate.h"
 #include "mainwin/frmSettings.h"
 #include "platform/Associations.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/XdgFolders.h"
 
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -338,4 +340,31 @@ TEST_F(AssociateTest, TheSettingsWindowRegistersTheProgramFileAsItIsNamed) {
     EXPECT_TRUE(entry.contains(S("Exec=") + program + S(" %f"))) << entry.join(u'|').toStdString();
     EXPECT_TRUE(IsEditorExt(S(".Srt")));
     EXPECT_TRUE(Boxes().shown.empty());
+}
+
+TEST_F(AssociateTest, OkWithAListTheDiskTakesOnlyInPartAssociatesNothing) {
+    XdgFolders xdg;
+    // The user's own defaults: the editor's line no longer fits in the list, while its entry and
+    // icons, written before it, do.
+    QString list = S("[Default Applications]\n");
+    for (int i = 0; list.size() < 2020; ++i) list += S("text/x-mine%1=mine.desktop;\n").arg(i);
+    writeList(xdg.mimeapps(), list);
+    auto f = settings();
+    f->show();
+    clickRow(*f, 0);
+    Boxes().expect(vb::OK,
+                   S("The file associations were not changed: \"") + xdg.mimeapps() + S("\" could not be written."));
+    {
+        FileSizeLimit limit(2048);
+        ASSERT_TRUE(limit.ready());
+        QTest::mouseClick(f->btOk, Qt::LeftButton);
+    }
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_TRUE(Boxes().shown[0].text.endsWith(qt_error_string(EFBIG))) << Boxes().shown[0].text.toStdString();
+    EXPECT_EQ(read(xdg.mimeapps()), list);
+    EXPECT_FALSE(QFileInfo::exists(xdg::UserEntryPath(S("lumerin.srt.desktop"))));
+    EXPECT_TRUE(xdg::UserIconFiles(S("lumerin-srt")).isEmpty());
+    EXPECT_EQ(EditorRows(), (std::array<bool, 6>{}));
+    f->show();
+    EXPECT_EQ(ticked(*f), (std::array<bool, 6>{}));
 }

@@ -9,6 +9,7 @@
 #include "model/clsSubs.h"
 #include "model/clsTime.h"
 #include "platform/Unloadable.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/TempDir.h"
 #include "tools/frmSplit.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -323,6 +325,32 @@ TEST(FileSaveAs, FailedWriteChangesNothing) {
     EXPECT_EQ(w.sFile, dir.path(S("a.srt")));
     EXPECT_EQ(w.windowTitle(), S("a.srt - Lumerin"));
     EXPECT_EQ(w.SubFolder(), folder);
+}
+
+TEST(FileSaveAs, AFileTheDiskTakesOnlyInPartChangesNothing) {
+    TempDir dir;
+    frmMain w;
+    // Smaller than Qt's write buffer, larger than the disk takes.
+    openThroughMenu(w, dir.write(S("a.srt"), numbered(150)));
+    w.cSubs->setSubText(0, S("edited"));
+    const QByteArray old = numbered(5);
+    const QString keep = dir.write(S("keep.srt"), old);
+    Dialogs().expectSave(keep, 2);
+    Boxes().expect(vb::OK, S("File already exists, overwrite?"));
+    Boxes().expect(vb::OK, S("\"") + keep + S("\" could not be written"));
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.ready());
+        trigger(w, "mnuSaveAs");
+    }
+    ASSERT_EQ(Boxes().shown.size(), 2u);
+    EXPECT_TRUE(Boxes().shown[1].text.endsWith(qt_error_string(EFBIG))) << Boxes().shown[1].text.toStdString();
+    EXPECT_EQ(dir.read(S("keep.srt")), old);
+    EXPECT_EQ(QDir(dir.folder()).entryList(QDir::Files), (QStringList{S("a.srt"), S("keep.srt")}));
+    EXPECT_TRUE(w.bChanged);
+    EXPECT_EQ(w.sFile, dir.path(S("a.srt")));
+    EXPECT_EQ(w.cFile->file(), dir.path(S("a.srt")));
+    EXPECT_EQ(w.windowTitle(), S("a.srt - Lumerin"));
 }
 
 TEST(FileSave, FailedWriteKeepsTheChanges) {

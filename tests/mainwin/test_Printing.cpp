@@ -3,6 +3,7 @@
 #include "model/Common.h"
 #include "model/clsSubs.h"
 #include "platform/Printer.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/TempDir.h"
 
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +195,25 @@ TEST_F(Printing, UnusablePrinterIsReported) {
     EXPECT_EQ(Boxes().shown.size(), 1u);
     EXPECT_EQ(Boxes().shown[0].flags, vb::Exclamation);
     EXPECT_FALSE(QFile::exists(nowhere.path()));
+}
+
+TEST_F(Printing, APdfTheDiskTakesOnlyInPartLeavesTheOldOne) {
+    addRows(3);
+    PrintListing(subs, QString());
+    const QByteArray old = dir.read(QStringLiteral("listing.pdf"));
+    ASSERT_TRUE(old.startsWith("%PDF"));
+    subs.Clear();
+    addRows(40);
+    Boxes().expect(vb::OK, QStringLiteral("could not be printed. The file ") + rec.path());
+    {
+        FileSizeLimit limit(old.size() + 100);
+        ASSERT_TRUE(limit.ready());
+        PrintListing(subs, QString());
+    }
+    ASSERT_EQ(Boxes().shown.size(), 1u);
+    EXPECT_TRUE(Boxes().shown[0].text.endsWith(qt_error_string(EFBIG))) << Boxes().shown[0].text.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("listing.pdf")), old);
+    EXPECT_EQ(QDir(dir.folder()).entryList(QDir::Files), QStringList{QStringLiteral("listing.pdf")});
 }
 
 TEST(DefaultPrinter, WithoutAPrinterTheListingGoesToAPdfFileTheUserNames) {

@@ -2,51 +2,41 @@
 #include "model/Common.h"
 #include "model/RuntimeError.h"
 #include "model/TextFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 namespace {
 const QString S(const char* s) { return QString::fromUtf8(s); }
 
-// A folder where a file can't grow past 64 KiB: a small tmpfs where mounting is allowed (the
+// A folder where a file can't grow past 8 KiB: a small tmpfs where mounting is allowed (the
 // write fails as on a full disk), otherwise a temporary folder under a file-size limit.
 class CrampedFolder {
 public:
     CrampedFolder() {
-        if (mount("tmpfs", QFile::encodeName(dir_.folder()).constData(), "tmpfs", 0, "size=64k") == 0) {
-            mounted_ = true;
-            return;
-        }
-        if (getrlimit(RLIMIT_FSIZE, &old_) != 0) return;
-        rlimit small = old_;
-        small.rlim_cur = 64 * 1024;
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        limited_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+        mounted_ = mount("tmpfs", QFile::encodeName(dir_.folder()).constData(), "tmpfs", 0, "size=8k") == 0;
+        if (!mounted_) limit_.emplace(8 * 1024);
     }
     ~CrampedFolder() {
         if (mounted_) umount2(QFile::encodeName(dir_.folder()).constData(), MNT_DETACH);
-        if (limited_) setrlimit(RLIMIT_FSIZE, &old_);
-        if (oldSignal_ != SIG_ERR) std::signal(SIGXFSZ, oldSignal_);
     }
-    bool ready() const { return mounted_ || limited_; }
-    // What the system says when the file can grow no further.
-    QString reason() const { return QString::fromLocal8Bit(std::strerror(mounted_ ? ENOSPC : EFBIG)); }
+    bool ready() const { return mounted_ || limit_->ready(); }
+    // What the program says when the file can grow no further: the system's reason in Qt's words,
+    // whatever the locale.
+    QString reason() const { return qt_error_string(mounted_ ? ENOSPC : EFBIG); }
     const TempDir& dir() const { return dir_; }
 
 private:
     TempDir dir_;
-    bool mounted_ = false, limited_ = false;
-    rlimit old_{};
-    void (*oldSignal_)(int) = SIG_ERR;
+    bool mounted_ = false;
+    std::optional<FileSizeLimit> limit_;
 };
 
 void makeReadOnly(const QString& path) {
@@ -154,11 +144,15 @@ TEST(TextFiles, DecodingAndLines) {
 TEST(TextFiles, AWriteThatRunsOutOfRoomSaysWhyAndKeepsTheOldFile) {
     CrampedFolder cramped;
     if (!cramped.ready()) GTEST_SKIP() << "neither a small tmpfs nor a file-size limit could be set up";
-    const QByteArray old(4700, 'o');
+    const QByteArray old(900, 'o');
     const QString path = cramped.dir().write(S("a.srt"), old);
-    QString why;
-    EXPECT_FALSE(WriteTextFile(path, QString(1 << 20, u'n'), &why));
-    EXPECT_EQ(why, cramped.reason());
-    EXPECT_EQ(cramped.dir().read(S("a.srt")), old);
-    EXPECT_EQ(QDir(cramped.dir().folder()).entryList(QDir::Files), QStringList{S("a.srt")});
+    // Larger than Qt's write buffer, and smaller: the small one reaches the disk only when the
+    // buffer is flushed.
+    for (int size : {1 << 20, 12 * 1024}) {
+        QString why;
+        EXPECT_FALSE(WriteTextFile(path, QString(size, u'n'), &why)) << size;
+        EXPECT_EQ(why, cramped.reason()) << size;
+        EXPECT_EQ(cramped.dir().read(S("a.srt")), old) << size;
+        EXPECT_EQ(QDir(cramped.dir().folder()).entryList(QDir::Files), QStringList{S("a.srt")}) << size;
+    }
 }

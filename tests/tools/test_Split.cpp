@@ -3,6 +3,7 @@
 #include "formats/FormatChoice.h"
 #include "formats/FormatForm.h"
 #include "formats/clsFileSMIFrm1.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 #include "tests/tools/SplitMergeTesting.h"
 #include "tests/tools/ToolFixture.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <cerrno>
 
 namespace {
 struct SplitDialog : ToolFixture {
@@ -145,6 +147,28 @@ TEST(SplitDialogWindow, ChecksBeforeAnythingIsWritten) {
     ToolFixture::click(d.f.btOk);
     EXPECT_EQ(read(d.p2), SrtBytes(d.entries(4, 4)));
     EXPECT_FALSE(d.f.isVisible());
+}
+
+TEST(SplitDialogWindow, APartTheDiskTakesOnlyInPartSplitsNothing) {
+    // The second part is smaller than Qt's write buffer, and larger than the disk takes.
+    SplitDialog d(100);
+    d.dir.write(QStringLiteral("b.srt"), "old");
+    d.fill(QStringLiteral("9"), d.p1, d.p2);
+    Boxes().expect(vb::OK, QStringLiteral("File 2 already exists, overwrite?"));
+    Boxes().expect(vb::OK, QStringLiteral("\"") + d.p2 + QStringLiteral("\" could not be written"));
+    Boxes().expect(vb::OK, QStringLiteral("Nothing was split: the first part \"") + d.p1 +
+                               QStringLiteral("\" was removed again."));
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.ready());
+        ToolFixture::click(d.f.btOk);
+    }
+    ASSERT_EQ(Boxes().shown.size(), 3u);
+    EXPECT_TRUE(Boxes().shown[1].text.endsWith(qt_error_string(EFBIG))) << Boxes().shown[1].text.toStdString();
+    EXPECT_EQ(read(d.p2), QByteArray("old"));
+    EXPECT_EQ(QDir(d.dir.folder()).entryList(QDir::Files), QStringList{QStringLiteral("b.srt")});
+    EXPECT_TRUE(d.f.isVisible());
+    EXPECT_TRUE(d.host.calls.isEmpty());
 }
 
 TEST(SplitDialogWindow, LeavingAFileBoxWithAMissingFolder) {
