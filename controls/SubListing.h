@@ -206,6 +206,7 @@ private:
     void timeKeyUp(TimeText* t, int key);
     void commitText();
     void storeTyping();
+    void watchOutside();
     void outsideEvent(QObject* watched, QEvent* event);
     bool textKeyDown(QKeyEvent* k);
     void textKeyUp(QKeyEvent* k);
