@@ -187,12 +187,9 @@ SubListing::SubListing(QWidget* parent) : QWidget(parent) {
     // a long text cut short.
     txtSubText->setMaxLength(std::numeric_limits<int>::max());
     txtSubText->installEventFilter(this);
-    // Typed text is stored when its key is released; text that arrives without a key (a paste
-    // with the middle button, a drop, an input method) is stored at once, or the next row
-    // shown in the box would take it away.
-    connect(txtSubText, &QLineEdit::textEdited, this, [this] {
-        if (textKeys_.isEmpty() && !noEdit_ && bound_) commitText();
-    });
+    // Typed text is stored when its key is released; text that arrives without a key is stored
+    // at once.
+    connect(txtSubText, &QLineEdit::textEdited, this, &SubListing::txtSubText_Edited);
 
     picSelBar->setGeometry(0, EditBarParked, 300, RowHeight);
 
@@ -794,6 +791,9 @@ void SubListing::mouseRelease(QMouseEvent* e) {
 // --- notifications -----------------------------------------------------------------------------
 
 void SubListing::cSel_Change() {
+    // Whoever moved the selection (a key, playback, another window), what was typed goes to
+    // the row it was typed in before the edit bar shows the next one.
+    storeTyping();
     const int v = cSel->value();
     if (simple_) {
         curRow_ = v < 0 ? -2 : v;
@@ -839,15 +839,16 @@ void SubListing::cSubs_Change(int iSub) {
     if (BlockRedraw) imageValid_ = false;
     if (BlockRedraw || !bound_) return;
     if (prevBad_ <= iSub && iSub <= nextBad_) DetermineInvalids();
-    const int sel = cSel->value();
-    if (iSub == sel) badRow_ = cSubs->Invalid(iSub);
+    if (iSub == curRow_) badRow_ = cSubs->Invalid(iSub);
     redrawRow(iSub);
-    if (iSub == sel) GiveSelValues();
+    // While typing is being stored the edit bar still holds the part not yet stored.
+    if (iSub == curRow_ && !storing_) GiveSelValues();
+    else if (iSub == curRow_) rowColors();
     // A changed time can make its neighbours overlap or stop overlapping: their red must follow.
     for (int j : {iSub - 1, iSub + 1}) {
         if (!inList(j)) continue;
         redrawRow(j);
-        if (j == sel) {
+        if (j == curRow_) {
             badRow_ = cSubs->Invalid(j);
             rowColors();
         }

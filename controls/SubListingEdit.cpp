@@ -22,6 +22,13 @@ void putText(QLineEdit* e, const QString& s) {
     if (e->text() != s) e->setText(s);
 }
 
+// A key as the keyboard knows it: the press and release of one physical key may carry different
+// key codes (Shift let go before the "2" of "@" gives a press of @ and a release of 2).
+quint64 physicalKey(const QKeyEvent* k) {
+    if (k->nativeScanCode()) return (quint64(1) << 32) | k->nativeScanCode();
+    return quint32(k->key());
+}
+
 // Hands every event of the program to the listing before its receiver sees it.
 class EventTap : public QObject {
 public:
@@ -76,12 +83,21 @@ void SubListing::commitText() {
     else cSubs->setSubText(editRow_, stored(txtSubText->text()));
 }
 
-// What is typed belongs to the row it was typed in, stored before anything outside the row
-// editor moves on: a time field keeps a half-typed value until it is left.
+// What is typed belongs to the row it was typed in, stored before anything moves on: a time
+// field keeps a half-typed value until it is left, the text box a key's text until it comes up.
 void SubListing::storeTyping() {
+    if (storing_) return;
+    storing_ = true;
     txtSubTimeIn->Commit();
     txtSubTimeOut->Commit();
     commitText();
+    storing_ = false;
+}
+
+void SubListing::txtSubText_Edited() {
+    // Text that came without a key (a paste with the middle button, an input method) has no
+    // release to wait for.
+    if (textKeys_.isEmpty() && !noEdit_ && bound_) commitText();
 }
 
 void SubListing::outsideEvent(QObject* watched, QEvent* event) {
@@ -127,23 +143,7 @@ bool SubListing::textKeyDown(QKeyEvent* k) {
     // A held arrow moves at the Scroller's pace, not the keyboard's.
     if (isVerticalKey(key) && k->isAutoRepeat()) return true;
     if (!noEdit_ && bound_) {
-        const int v = cSel->value();
-        const int last = cSubs->count() - 1;
-        switch (key) {
-        case Qt::Key_Home: SelectSub(0); break;
-        case Qt::Key_End: SelectSub(last); break;
-        case Qt::Key_Up:
-            if (v != 0) SelectSub(v - 1);
-            scrollerTag_ = -7;
-            Scroller->start();
-            break;
-        case Qt::Key_Down:
-            if (v != last) SelectSub(v + 1);
-            scrollerTag_ = 7;
-            Scroller->start();
-            break;
-        default: break;
-        }
+        moveKey(key, false);
         // With text selected the caret stands at the selection's start (a row entered by a
         // click, Enter or a move has all its text selected, and Left then leaves the box).
         const int caret = txtSubText->hasSelectedText() ? txtSubText->selectionStart() : txtSubText->cursorPosition();
@@ -207,14 +207,14 @@ bool SubListing::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
-            textKeys_.insert(k->key());
+            textKeys_.insert(physicalKey(k));
             return textKeyDown(k);
         }
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(event);
-            if (k->isAutoRepeat() || !textKeys_.contains(k->key())) return true;
+            if (k->isAutoRepeat() || !textKeys_.contains(physicalKey(k))) return true;
             textKeyUp(k);
-            textKeys_.remove(k->key());
+            textKeys_.remove(physicalKey(k));
             return false;
         }
         case QEvent::FocusOut:
@@ -240,17 +240,24 @@ bool SubListing::eventFilter(QObject* watched, QEvent* event) {
 
 void SubListing::timeKeyDown(TimeText*, int key) {
     if (noEdit_ || !bound_) return;
+    moveKey(key, true);
+}
+
+// Home, End, Up and Down move the selection on their press; a held Up or Down goes on at the
+// Scroller's pace. Down on the last row clears the selection when offTheEnd is set.
+void SubListing::moveKey(int key, bool offTheEnd) {
     const int v = cSel->value();
+    const int last = cSubs->count() - 1;
     switch (key) {
     case Qt::Key_Home: SelectSub(0); break;
-    case Qt::Key_End: SelectSub(cSubs->count() - 1); break;
+    case Qt::Key_End: SelectSub(last); break;
     case Qt::Key_Up:
         if (v != 0) SelectSub(v - 1);
         scrollerTag_ = -7;
         Scroller->start();
         break;
     case Qt::Key_Down:
-        SelectSub(v + 1);
+        if (v != last || offTheEnd) SelectSub(v + 1);
         scrollerTag_ = 7;
         Scroller->start();
         break;
