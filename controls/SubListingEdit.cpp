@@ -94,7 +94,23 @@ void SubListing::storeTyping() {
     storing_ = false;
 }
 
+// Line ends in pasted or dropped text are line breaks: the box shows them as the new-line
+// character, and the document gets CR LF like every other line break.
 void SubListing::txtSubText_Edited() {
+    const QString text = txtSubText->text();
+    if (text.contains(u'\r') || text.contains(u'\n')) {
+        const QString mark = newLineChar_.isEmpty() ? QStringLiteral("\r\n") : newLineChar_;
+        auto breaks = [&mark](QString s) {
+            s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            return s.replace(QStringLiteral("\n"), mark);
+        };
+        const QString withBreaks = breaks(text);
+        if (withBreaks != text) {
+            const int caret = static_cast<int>(breaks(text.left(txtSubText->cursorPosition())).size());
+            txtSubText->setText(withBreaks);
+            txtSubText->setCursorPosition(caret);
+        }
+    }
     // Text that came without a key (a paste with the middle button, an input method) has no
     // release to wait for.
     if (textKeys_.isEmpty() && !noEdit_ && bound_) commitText();

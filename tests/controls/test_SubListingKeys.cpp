@@ -1,6 +1,7 @@
 #include "tests/controls/ListingFixture.h"
 #include "tests/support/Scripted.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -491,3 +492,19 @@ TEST(ListingKeys, AReleaseOfTheSameKeyUnderAnotherCodeEndsItsPress) {
     EXPECT_EQ(h.subs.SubText(2), QStringLiteral("Text 2\r\nline two@!"));
 }
 
+TEST(ListingKeys, PastedLinesBecomeLineBreaks) {
+    ListingHost h(10);
+    h.click(300, 2);
+    QLineEdit* t = h.l->txtSubText;
+    t->setSelection(0, 6); // "Text 2"
+    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo\r\nthree\rfour"));
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t->text(), QStringLiteral("one\u00A4two\u00A4three\u00A4four\u00A4line two"));
+    EXPECT_EQ(t->cursorPosition(), 18);
+    EXPECT_EQ(h.subs.SubText(2), QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\nline two"));
+    // The row shows them as the listing's line-break character, as a row read from a file does.
+    h.subs.setSubText(4, QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\nline two"));
+    const QImage img = h.l->picMain->image();
+    const int w = img.width() - h.l->scrList->width();
+    EXPECT_TRUE(img.copy(225, h.rowY(2) - 7, w - 225, 14) == img.copy(225, h.rowY(4) - 7, w - 225, 14));
+}
