@@ -608,26 +608,25 @@ void SubListing::GoToSel() {
     if (cSel) GotoSub(cSel->value());
 }
 
+// The nearest bad entry after row i and before it, -2 when there is none.
+int SubListing::badAfter(int i) const {
+    const int n = cSubs->count();
+    for (int k = std::max(i + 1, 0); k < n; ++k)
+        if (cSubs->Invalid(k)) return k;
+    return -2;
+}
+
+int SubListing::badBefore(int i) const {
+    for (int k = std::min(i, cSubs->count()) - 1; k >= 0; --k)
+        if (cSubs->Invalid(k)) return k;
+    return -2;
+}
+
 void SubListing::DetermineInvalids() {
     if (!bound_) return;
-    prevBad_ = -2;
-    nextBad_ = -2;
     const int v = cSel->value();
-    const int n = cSubs->count();
-    if (v != n - 1) {
-        for (int i = std::max(v + 1, 0); i < n; ++i)
-            if (cSubs->Invalid(i)) {
-                nextBad_ = i;
-                break;
-            }
-    }
-    if (v != 0) {
-        for (int i = std::min(v - 1, n - 1); i >= 0; --i)
-            if (cSubs->Invalid(i)) {
-                prevBad_ = i;
-                break;
-            }
-    }
+    nextBad_ = badAfter(v);
+    prevBad_ = badBefore(v);
     emit DeterminedInvalids();
 }
 
@@ -838,8 +837,7 @@ void SubListing::cMarkS2_Change() { markerChanged(2); }
 void SubListing::cSubs_Change(int iSub) {
     if (BlockRedraw) imageValid_ = false;
     if (BlockRedraw || !bound_) return;
-    if (prevBad_ <= iSub && iSub <= nextBad_) DetermineInvalids();
-    if (iSub == curRow_) badRow_ = cSubs->Invalid(iSub);
+    followBadRows(iSub);
     redrawRow(iSub);
     // While typing is being stored the edit bar still holds the part not yet stored.
     if (iSub == curRow_ && !storing_) GiveSelValues();
@@ -848,11 +846,33 @@ void SubListing::cSubs_Change(int iSub) {
     for (int j : {iSub - 1, iSub + 1}) {
         if (!inList(j)) continue;
         redrawRow(j);
+        if (j == curRow_) rowColors();
+    }
+}
+
+// A change to entry iSub can change whether it and its two neighbours are bad, and nothing
+// else: the nearest bad rows around the selection follow from those three, and the list is
+// scanned only when the nearest one stops being bad.
+void SubListing::followBadRows(int iSub) {
+    const int n = cSubs->count();
+    const int prev = prevBad_, next = nextBad_;
+    for (int j = std::max(iSub - 1, 0); j <= iSub + 1 && j < n; ++j) {
+        const bool bad = cSubs->Invalid(j);
         if (j == curRow_) {
-            badRow_ = cSubs->Invalid(j);
-            rowColors();
+            badRow_ = bad;
+        } else if (j > curRow_) {
+            if (bad && (nextBad_ < 0 || j < nextBad_)) {
+                nextBad_ = j;
+            } else if (!bad && j == nextBad_) {
+                nextBad_ = badAfter(j);
+            }
+        } else if (bad && j > prevBad_) {
+            prevBad_ = j;
+        } else if (!bad && j == prevBad_) {
+            prevBad_ = badBefore(j);
         }
     }
+    if (prevBad_ != prev || nextBad_ != next) emit DeterminedInvalids();
 }
 
 void SubListing::cSubs_CountChange() {

@@ -206,6 +206,9 @@ private:
     void setRange(int row);
     void markerChanged(int which);
     void redrawRow(int i);
+    void followBadRows(int iSub);
+    int badAfter(int i) const;
+    int badBefore(int i) const;
     void refreshSelRow(int i);
     void timeKeyDown(TimeText* t, int key);
     void moveKey(int key, bool offTheEnd);
