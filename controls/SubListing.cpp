@@ -553,6 +553,9 @@ void SubListing::rowColors() {
 
 void SubListing::SelectSub(int i) {
     if (!cSel) return;
+    // Whoever moves the selection (a key, playback, a command), what was typed goes to the row
+    // it was typed in before the edit bar shows another.
+    storeTyping();
     if (!cSubs || i >= cSubs->count() || i < 0) i = -2;
     cSel->setValue(i);
 }
@@ -790,9 +793,6 @@ void SubListing::mouseRelease(QMouseEvent* e) {
 // --- notifications -----------------------------------------------------------------------------
 
 void SubListing::cSel_Change() {
-    // Whoever moved the selection (a key, playback, another window), what was typed goes to
-    // the row it was typed in before the edit bar shows the next one.
-    storeTyping();
     const int v = cSel->value();
     if (simple_) {
         curRow_ = v < 0 ? -2 : v;
@@ -877,7 +877,8 @@ void SubListing::followBadRows(int iSub) {
 
 void SubListing::cSubs_CountChange() {
     const int n = cSubs->count();
-    if (n <= curRow_) SelectSub(n - 1);
+    // The rows have already moved under the edit bar: nothing it holds can be stored now.
+    if (n <= curRow_) cSel->setValue(n > 0 ? n - 1 : -2);
     DetermineInvalids();
     CalcBars();
     Redraw();

@@ -89,6 +89,7 @@ public:
     void CalcBars();
     int Selected() const { return curRow_; }
 
+    // Stores the row editor's pending typing, then selects row i (none when outside the list).
     void SelectSub(int i);
     void Deselect();
     int SelA() const;
@@ -102,7 +103,7 @@ public:
     void SetTextFocus();
     // Stores what was typed in the row editor and not yet stored (a time field keeps a digit
     // until it is left) into the row it was typed in. Hosts call it before anything that ends or
-    // replaces the document; the listing itself does so whenever the selection moves.
+    // replaces the document; SelectSub, a press outside the row editor and a shortcut do too.
     void storeTyping();
     int PrevBad() const { return prevBad_; }
     int NextBad() const { return nextBad_; }
