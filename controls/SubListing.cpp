@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <string_view>
 
@@ -38,13 +37,6 @@ QColor rowLine() { return QColor(240, 240, 240); }
 QColor gridLine() { return QColor(200, 200, 200); }
 QColor badText() { return VBColor(255); }
 
-bool isVerticalKey(int key) { return key == Qt::Key_Up || key == Qt::Key_Down; }
-bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-void putText(QLineEdit* e, const QString& s) {
-    if (e->text() != s) e->setText(s);
-}
-
 // The three marker icons, drawn here so that they need no image files: 1 and 2 the stretch
 // markers, 3 the shift marker.
 QImage markerIcon(const QColor& fill, const QString& caption) {
@@ -63,21 +55,6 @@ QImage markerIcon(const QColor& fill, const QString& caption) {
     p.drawText(QRect(2, 1, 26, 12), Qt::AlignCenter, caption);
     return img;
 }
-
-// Hands every event of the program to the listing before its receiver sees it.
-class EventTap : public QObject {
-public:
-    explicit EventTap(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        seen_(watched, event);
-        return false;
-    }
-
-private:
-    std::function<void(QObject*, QEvent*)> seen_;
-};
 
 // Switches the document's events off for a bulk edit and back on whatever happens; events a
 // host had already switched off stay off.
@@ -210,12 +187,9 @@ SubListing::SubListing(QWidget* parent) : QWidget(parent) {
     // a long text cut short.
     txtSubText->setMaxLength(std::numeric_limits<int>::max());
     txtSubText->installEventFilter(this);
-    // Typed text is stored when its key is released; text that arrives without a key (a paste
-    // with the middle button, a drop, an input method) is stored at once, or the next row
-    // shown in the box would take it away.
-    connect(txtSubText, &QLineEdit::textEdited, this, [this] {
-        if (textKeys_.isEmpty() && !noEdit_ && bound_) commitText();
-    });
+    // Typed text is stored when its key is released; text that arrives without a key is stored
+    // at once.
+    connect(txtSubText, &QLineEdit::textEdited, this, &SubListing::txtSubText_Edited);
 
     picSelBar->setGeometry(0, EditBarParked, 300, RowHeight);
 
@@ -245,7 +219,7 @@ SubListing::SubListing(QWidget* parent) : QWidget(parent) {
     Markers[1] = markerIcon(QColor(220, 120, 20), QStringLiteral("St1"));
     Markers[2] = markerIcon(QColor(200, 60, 160), QStringLiteral("St2"));
     Markers[3] = markerIcon(QColor(30, 150, 60), QStringLiteral("Sh"));
-    tap_ = std::make_unique<EventTap>([this](QObject* watched, QEvent* event) { outsideEvent(watched, event); });
+    watchOutside();
 
     resize(400, 200);
 }
@@ -575,278 +549,13 @@ void SubListing::rowColors() {
     txtSubTimeOut->setForeColor(c);
 }
 
-void SubListing::GiveSelValues() {
-    if (!bound_) return;
-    if (!inList(curRow_)) {
-        if (curRow_ < 0) editRow_ = -2;
-        return;
-    }
-    editRow_ = curRow_;
-    putText(txtSubText, shown(cSubs->SubText(editRow_)));
-    txtSubTimeOut->setlTime(cSubs->SubTimeOut(editRow_));
-    txtSubTimeIn->setlTime(cSubs->SubTimeIn(editRow_));
-    const QString nr = QString::number(editRow_);
-    if (lbNr->text() != nr) lbNr->setText(nr);
-    rowColors();
-    QImage& icon = picMarker->image();
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
-    for (int k = 0; k < 3; ++k)
-        if (marks_[k] && marks_[k]->value() == editRow_) p.drawImage(0, 0, markPics_[k]);
-    p.end();
-    picMarker->update();
-}
-
-void SubListing::SetTextFocus() { txtSubText->setFocus(Qt::OtherFocusReason); }
-
-void SubListing::commitText() {
-    if (!inList(editRow_)) return;
-    const QString current = shown(cSubs->SubText(editRow_));
-    // A key that changed nothing stores nothing: a stored text that already holds the new-line
-    // character would otherwise have it turned into a line break.
-    if (txtSubText->text() == current) return;
-    if (simple_) putText(txtSubText, current);
-    else cSubs->setSubText(editRow_, stored(txtSubText->text()));
-}
-
-// What is typed belongs to the row it was typed in, stored before anything outside the row
-// editor moves on: a time field keeps a half-typed value until it is left.
-void SubListing::storeTyping() {
-    txtSubTimeIn->Commit();
-    txtSubTimeOut->Commit();
-    commitText();
-}
-
-void SubListing::outsideEvent(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        // The window's own copy of a press comes first; the widget's is the one to judge.
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w) return;
-        // A held arrow whose release may land elsewhere stops as its release would.
-        Scroller->stop();
-        // A tool bar button takes no focus, so a time field being typed in would never be left
-        // before the button's command moves the selection.
-        if (w != picSelBar && !picSelBar->isAncestorOf(w)) storeTyping();
-        break;
-    }
-    case QEvent::Shortcut: storeTyping(); break;
-    case QEvent::FocusOut: {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && picSelBar->isAncestorOf(w)) Scroller->stop();
-        break;
-    }
-    default: break;
-    }
-}
-
-void SubListing::txtSubTimeIn_Change(qint32 lTime) {
-    if (!inList(editRow_)) return;
-    if (simple_) txtSubTimeIn->setlTime(cSubs->SubTimeIn(editRow_));
-    else cSubs->setSubTimeIn(editRow_, lTime);
-}
-
-void SubListing::txtSubTimeOut_Change(qint32 lTime) {
-    if (!inList(editRow_)) return;
-    if (simple_) txtSubTimeOut->setlTime(cSubs->SubTimeOut(editRow_));
-    else cSubs->setSubTimeOut(editRow_, lTime);
-}
-
-// --- keys --------------------------------------------------------------------------------------
-
-bool SubListing::textKeyDown(QKeyEvent* k) {
-    const int key = k->key();
-    // A held arrow moves at the Scroller's pace, not the keyboard's.
-    if (isVerticalKey(key) && k->isAutoRepeat()) return true;
-    if (!noEdit_ && bound_) {
-        const int v = cSel->value();
-        const int last = cSubs->count() - 1;
-        switch (key) {
-        case Qt::Key_Home: SelectSub(0); break;
-        case Qt::Key_End: SelectSub(last); break;
-        case Qt::Key_Up:
-            if (v != 0) SelectSub(v - 1);
-            scrollerTag_ = -7;
-            Scroller->start();
-            break;
-        case Qt::Key_Down:
-            if (v != last) SelectSub(v + 1);
-            scrollerTag_ = 7;
-            Scroller->start();
-            break;
-        default: break;
-        }
-        // With text selected the caret stands at the selection's start (a row entered by a
-        // click, Enter or a move has all its text selected, and Left then leaves the box).
-        const int caret = txtSubText->hasSelectedText() ? txtSubText->selectionStart() : txtSubText->cursorPosition();
-        leftAtStart_ = key == Qt::Key_Left && caret == 0;
-        if (isEnterKey(key) && !k->isAutoRepeat())
-            enterBreaks_ = k->modifiers().testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    }
-    // Enter never reaches the text, nor a default button of the host's window.
-    return isEnterKey(key) || isVerticalKey(key);
-}
-
-void SubListing::textKeyUp(QKeyEvent* k) {
-    if (noEdit_ || !bound_) return;
-    const int key = k->key();
-    Scroller->stop();
-    commitText();
-    if (key == Qt::Key_End) SelectSub(cSubs->count() - 1);
-    if (key == Qt::Key_Left && leftAtStart_) txtSubTimeOut->EnterRight();
-    if (key == Qt::Key_Home || key == Qt::Key_End || isVerticalKey(key))
-        txtSubText->setSelection(0, static_cast<int>(txtSubText->text().size()));
-    if (key == Qt::Key_F3) SearchNext();
-    if (isEnterKey(key)) {
-        // The modifiers held when Enter went down count, whichever key is released first.
-        if (enterBreaks_) {
-            txtSubText->insert(newLineChar_);
-            commitText();
-        } else {
-            const int v = cSel->value();
-            if (v != cSubs->count() - 1) {
-                SelectSub(v + 1);
-                txtSubText->setSelection(0, static_cast<int>(txtSubText->text().size()));
-            } else {
-                emit PushDown();
-            }
-        }
-    }
-}
-
-bool SubListing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picSelBar) {
-        // A button on the bar's number or marker icon stays with the bar: passed on to the rows
-        // beneath, it would hide the bar (and drop the range) behind the marker menu.
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease: return true;
-        default: return QWidget::eventFilter(watched, event);
-        }
-    }
-    if (watched == txtSubText) {
-        switch (event->type()) {
-        case QEvent::ShortcutOverride: {
-            // F3 in the text box searches on its release; a window shortcut on the same key
-            // must not search a second time.
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (!noEdit_ && k->key() == Qt::Key_F3 && k->modifiers() == Qt::NoModifier) {
-                k->accept();
-                return true;
-            }
-            break;
-        }
-        case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(event);
-            textKeys_.insert(k->key());
-            return textKeyDown(k);
-        }
-        case QEvent::KeyRelease: {
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->isAutoRepeat() || !textKeys_.contains(k->key())) return true;
-            textKeyUp(k);
-            textKeys_.remove(k->key());
-            return false;
-        }
-        case QEvent::FocusOut:
-            // A key still down when the focus leaves (a click on another row) never comes up
-            // here: what it typed is stored now, before the row changes.
-            if (!textKeys_.isEmpty() && !noEdit_) commitText();
-            [[fallthrough]];
-        case QEvent::FocusIn:
-            textKeys_.clear();
-            enterBreaks_ = false;
-            break;
-        case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-                emit RightClick();
-                return true;
-            }
-            break;
-        default: break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void SubListing::timeKeyDown(TimeText*, int key) {
-    if (noEdit_ || !bound_) return;
-    const int v = cSel->value();
-    switch (key) {
-    case Qt::Key_Home: SelectSub(0); break;
-    case Qt::Key_End: SelectSub(cSubs->count() - 1); break;
-    case Qt::Key_Up:
-        if (v != 0) SelectSub(v - 1);
-        scrollerTag_ = -7;
-        Scroller->start();
-        break;
-    case Qt::Key_Down:
-        SelectSub(v + 1);
-        scrollerTag_ = 7;
-        Scroller->start();
-        break;
-    default: break;
-    }
-}
-
-void SubListing::timeKeyUp(TimeText* t, int key) {
-    if (noEdit_) return;
-    Scroller->stop();
-    if (key == Qt::Key_Home || key == Qt::Key_End || isVerticalKey(key)) t->EnterField(t->cField());
-}
-
-void SubListing::txtSubTimeIn_KeyDown(int KeyCode) { timeKeyDown(txtSubTimeIn, KeyCode); }
-void SubListing::txtSubTimeOut_KeyDown(int KeyCode) { timeKeyDown(txtSubTimeOut, KeyCode); }
-void SubListing::txtSubTimeIn_KeyUp(int KeyCode) { timeKeyUp(txtSubTimeIn, KeyCode); }
-void SubListing::txtSubTimeOut_KeyUp(int KeyCode) { timeKeyUp(txtSubTimeOut, KeyCode); }
-
-void SubListing::txtSubTimeIn_PressEnter() {
-    if (!noEdit_) txtSubTimeOut->EnterLeft();
-}
-void SubListing::txtSubTimeIn_PressRight() {
-    if (!noEdit_) txtSubTimeOut->EnterLeft();
-}
-void SubListing::txtSubTimeOut_PressLeft() {
-    if (!noEdit_) txtSubTimeIn->EnterRight();
-}
-void SubListing::txtSubTimeOut_PressEnter() {
-    if (!noEdit_) SetTextFocus();
-}
-void SubListing::txtSubTimeOut_PressRight() {
-    if (noEdit_) return;
-    SetTextFocus();
-    txtSubText->deselect();
-    txtSubText->setCursorPosition(0);
-}
-void SubListing::txtSubTime_RightClick() {
-    // A time field with its own copy and paste menu keeps the click: passing it on as well would
-    // open the host's menu and then this one, two menus for one click.
-    auto* field = qobject_cast<TimeText*>(sender());
-    if (!noEdit_ && !(field && field->Enabled())) emit RightClick();
-}
-void SubListing::picMarker_Click() { emit MarkerSelect(); }
-
-void SubListing::Scroller_Timer() {
-    if (scrollerTag_ == 1 || scrollerTag_ == -1) {
-        const int v = cSel ? cSel->value() : -2;
-        const int next = v + scrollerTag_;
-        // Stop at either end of the list rather than running off it into "none".
-        if (!bound_ || v < 0 || next < 0 || next >= cSubs->count()) {
-            Scroller->stop();
-            return;
-        }
-        SelectSub(next);
-    } else {
-        scrollerTag_ += scrollerTag_ > 0 ? -1 : 1;
-    }
-}
-
 // --- selection ---------------------------------------------------------------------------------
 
 void SubListing::SelectSub(int i) {
     if (!cSel) return;
+    // Whoever moves the selection (a key, playback, a command), what was typed goes to the row
+    // it was typed in before the edit bar shows another.
+    storeTyping();
     if (!cSubs || i >= cSubs->count() || i < 0) i = -2;
     cSel->setValue(i);
 }
@@ -902,26 +611,25 @@ void SubListing::GoToSel() {
     if (cSel) GotoSub(cSel->value());
 }
 
+// The nearest bad entry after row i and before it, -2 when there is none.
+int SubListing::badAfter(int i) const {
+    const int n = cSubs->count();
+    for (int k = std::max(i + 1, 0); k < n; ++k)
+        if (cSubs->Invalid(k)) return k;
+    return -2;
+}
+
+int SubListing::badBefore(int i) const {
+    for (int k = std::min(i, cSubs->count()) - 1; k >= 0; --k)
+        if (cSubs->Invalid(k)) return k;
+    return -2;
+}
+
 void SubListing::DetermineInvalids() {
     if (!bound_) return;
-    prevBad_ = -2;
-    nextBad_ = -2;
     const int v = cSel->value();
-    const int n = cSubs->count();
-    if (v != n - 1) {
-        for (int i = std::max(v + 1, 0); i < n; ++i)
-            if (cSubs->Invalid(i)) {
-                nextBad_ = i;
-                break;
-            }
-    }
-    if (v != 0) {
-        for (int i = std::min(v - 1, n - 1); i >= 0; --i)
-            if (cSubs->Invalid(i)) {
-                prevBad_ = i;
-                break;
-            }
-    }
+    nextBad_ = badAfter(v);
+    prevBad_ = badBefore(v);
     emit DeterminedInvalids();
 }
 
@@ -1129,25 +837,48 @@ void SubListing::cMarkS2_Change() { markerChanged(2); }
 void SubListing::cSubs_Change(int iSub) {
     if (BlockRedraw) imageValid_ = false;
     if (BlockRedraw || !bound_) return;
-    if (prevBad_ <= iSub && iSub <= nextBad_) DetermineInvalids();
-    const int sel = cSel->value();
-    if (iSub == sel) badRow_ = cSubs->Invalid(iSub);
+    followBadRows(iSub);
     redrawRow(iSub);
-    if (iSub == sel) GiveSelValues();
+    // While typing is being stored the edit bar still holds the part not yet stored.
+    if (iSub == curRow_ && !storing_) GiveSelValues();
+    else if (iSub == curRow_) rowColors();
     // A changed time can make its neighbours overlap or stop overlapping: their red must follow.
     for (int j : {iSub - 1, iSub + 1}) {
         if (!inList(j)) continue;
         redrawRow(j);
-        if (j == sel) {
-            badRow_ = cSubs->Invalid(j);
-            rowColors();
+        if (j == curRow_) rowColors();
+    }
+}
+
+// A change to entry iSub can change whether it and its two neighbours are bad, and nothing
+// else: the nearest bad rows around the selection follow from those three, and the list is
+// scanned only when the nearest one stops being bad.
+void SubListing::followBadRows(int iSub) {
+    const int n = cSubs->count();
+    const int prev = prevBad_, next = nextBad_;
+    for (int j = std::max(iSub - 1, 0); j <= iSub + 1 && j < n; ++j) {
+        const bool bad = cSubs->Invalid(j);
+        if (j == curRow_) {
+            badRow_ = bad;
+        } else if (j > curRow_) {
+            if (bad && (nextBad_ < 0 || j < nextBad_)) {
+                nextBad_ = j;
+            } else if (!bad && j == nextBad_) {
+                nextBad_ = badAfter(j);
+            }
+        } else if (bad && j > prevBad_) {
+            prevBad_ = j;
+        } else if (!bad && j == prevBad_) {
+            prevBad_ = badBefore(j);
         }
     }
+    if (prevBad_ != prev || nextBad_ != next) emit DeterminedInvalids();
 }
 
 void SubListing::cSubs_CountChange() {
     const int n = cSubs->count();
-    if (n <= curRow_) SelectSub(n - 1);
+    // The rows have already moved under the edit bar: nothing it holds can be stored now.
+    if (n <= curRow_) cSel->setValue(n > 0 ? n - 1 : -2);
     DetermineInvalids();
     CalcBars();
     Redraw();

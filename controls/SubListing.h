@@ -89,6 +89,7 @@ public:
     void CalcBars();
     int Selected() const { return curRow_; }
 
+    // Stores the row editor's pending typing, then selects row i (none when outside the list).
     void SelectSub(int i);
     void Deselect();
     int SelA() const;
@@ -100,6 +101,10 @@ public:
     void GotoSub(int x);
     bool InVision(int iSub) const { return TopIdx <= iSub && iSub < BottomIdx; }
     void SetTextFocus();
+    // Stores what was typed in the row editor and not yet stored (a time field keeps a digit
+    // until it is left) into the row it was typed in. Hosts call it before anything that ends or
+    // replaces the document; SelectSub, a press outside the row editor and a shortcut do too.
+    void storeTyping();
     int PrevBad() const { return prevBad_; }
     int NextBad() const { return nextBad_; }
     void DetermineInvalids();
@@ -183,6 +188,7 @@ private slots:
     void txtSubTimeOut_PressRight();
     void txtSubTime_RightClick();
     void picMarker_Click();
+    void txtSubText_Edited();
 
 private:
     void DrawRow(int i);
@@ -201,11 +207,15 @@ private:
     void setRange(int row);
     void markerChanged(int which);
     void redrawRow(int i);
+    void followBadRows(int iSub);
+    int badAfter(int i) const;
+    int badBefore(int i) const;
     void refreshSelRow(int i);
     void timeKeyDown(TimeText* t, int key);
+    void moveKey(int key, bool offTheEnd);
     void timeKeyUp(TimeText* t, int key);
     void commitText();
-    void storeTyping();
+    void watchOutside();
     void outsideEvent(QObject* watched, QEvent* event);
     bool textKeyDown(QKeyEvent* k);
     void textKeyUp(QKeyEvent* k);
@@ -252,9 +262,11 @@ private:
     bool leftAtStart_ = false;
     // Shift, Ctrl or Alt was held when Enter went down: the release inserts a line break.
     bool enterBreaks_ = false;
-    // Keys that went down in the text box and have not come up yet; a release of any other key
-    // (the Enter that closed a message box) is no keystroke of the text box.
-    QSet<int> textKeys_;
+    // Keys that went down in the text box and have not come up yet, by physical key; a release
+    // of any other key (the Enter that closed a message box) is no keystroke of the text box.
+    QSet<quint64> textKeys_;
+    // Set while pending typing is being stored: the edit bar still holds the rest of it.
+    bool storing_ = false;
     bool badRow_ = false;
     int prevBad_ = -2;
     int nextBad_ = -2;

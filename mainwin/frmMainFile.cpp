@@ -98,6 +98,9 @@ bool frmMain::LoadPart(std::unique_ptr<intFile> file) {
 bool frmMain::readInPart() const { return !cFile && !sFile.isEmpty(); }
 
 bool frmMain::askDiscardChanges() {
+    // A digit still pending in the row editor is a change too: the close box, for one, comes
+    // with no press in this window that would have stored it.
+    picListing->storeTyping();
     // Enter keeps the changes: only a deliberate OK throws them away.
     return !bChanged || MsgBox(kChangesLost, vb::OKCancel | vb::DefaultButton2, QStringLiteral("Sure?")) != vb::Cancel;
 }

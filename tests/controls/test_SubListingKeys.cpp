@@ -1,6 +1,7 @@
 #include "tests/controls/ListingFixture.h"
 #include "tests/support/Scripted.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -435,4 +436,75 @@ TEST(ListingKeys, ATextLongerThanALineEditsDefaultLimitIsKeptWhole) {
     t->end(false);
     QTest::keyClicks(t, QStringLiteral("!"));
     EXPECT_TRUE(h.subs.SubText(2) == longText + QStringLiteral("!"));
+}
+
+TEST(ListingKeys, AMoveByKeyStoresAPendingTimeDigitInItsOwnRow) {
+    const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Down, 4}, {Qt::Key_Up, 2}, {Qt::Key_Home, 0}, {Qt::Key_End, 9}};
+    for (auto [key, to] : moves) {
+        SCOPED_TRACE(QTest::toString(key));
+        ListingHost h(10);
+        h.click(72 + 20, 3); // the minutes of time in
+        TimeText* in = h.l->txtSubTimeIn;
+        ASSERT_EQ(h.focus(), in->txtMin);
+        // One digit stays in its field until the field is left.
+        QTest::keyClicks(in->txtMin, QStringLiteral("7"));
+        ASSERT_EQ(h.subs.SubTimeIn(3), 6000);
+        QTest::keyClick(in->txtMin, key);
+        EXPECT_EQ(h.sel.value(), to);
+        EXPECT_EQ(h.subs.SubTimeIn(3), 7 * 60000 + 6000);
+        EXPECT_EQ(h.subs.SubTimeIn(to), to * 2000);
+        EXPECT_EQ(in->lTime(), to * 2000);
+    }
+}
+
+TEST(ListingKeys, TheLastKeyOfFastTypingIsStoredWhenDownGoesDownFirst) {
+    ListingHost h(10);
+    h.click(300, 2);
+    QLineEdit* t = h.l->txtSubText;
+    t->end(false);
+    QTest::keyClick(t, Qt::Key_1);
+    QTest::keyPress(t, Qt::Key_Q);
+    QTest::keyPress(t, Qt::Key_Down);
+    QTest::keyRelease(t, Qt::Key_Q);
+    QTest::keyRelease(t, Qt::Key_Down);
+    EXPECT_EQ(h.sel.value(), 3);
+    EXPECT_EQ(h.subs.SubText(2), QStringLiteral("Text 2\r\nline two1q"));
+    EXPECT_EQ(h.subs.SubText(3), QStringLiteral("Text 3\r\nline two"));
+    EXPECT_EQ(t->text(), QStringLiteral("Text 3\u00A4line two"));
+}
+
+TEST(ListingKeys, AReleaseOfTheSameKeyUnderAnotherCodeEndsItsPress) {
+    ListingHost h(10);
+    h.click(300, 2);
+    QLineEdit* t = h.l->txtSubText;
+    t->end(false);
+    // Shift let go before the key: pressed as "@", released as "2", one physical key.
+    constexpr quint32 scan = 11;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_At, Qt::ShiftModifier, scan, 0, 0, QStringLiteral("@"));
+    QApplication::sendEvent(t, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, scan, 0, 0, QStringLiteral("2"));
+    QApplication::sendEvent(t, &release);
+    EXPECT_EQ(h.subs.SubText(2), QStringLiteral("Text 2\r\nline two@"));
+    // No key is held now: text that comes without one is stored at once.
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("!"));
+    QApplication::sendEvent(t, &commit);
+    EXPECT_EQ(h.subs.SubText(2), QStringLiteral("Text 2\r\nline two@!"));
+}
+
+TEST(ListingKeys, PastedLinesBecomeLineBreaks) {
+    ListingHost h(10);
+    h.click(300, 2);
+    QLineEdit* t = h.l->txtSubText;
+    t->setSelection(0, 6); // "Text 2"
+    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo\r\nthree\rfour"));
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t->text(), QStringLiteral("one\u00A4two\u00A4three\u00A4four\u00A4line two"));
+    EXPECT_EQ(t->cursorPosition(), 18);
+    EXPECT_EQ(h.subs.SubText(2), QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\nline two"));
+    // The row shows them as the listing's line-break character, as a row read from a file does.
+    h.subs.setSubText(4, QStringLiteral("one\r\ntwo\r\nthree\r\nfour\r\nline two"));
+    const QImage img = h.l->picMain->image();
+    const int w = img.width() - h.l->scrList->width();
+    EXPECT_TRUE(img.copy(225, h.rowY(2) - 7, w - 225, 14) == img.copy(225, h.rowY(4) - 7, w - 225, 14));
 }

@@ -1,4 +1,5 @@
 #include "controls/SubListing.h"
+#include "controls/TimeText.h"
 #include "controls/timeBar.h"
 #include "formats/FormatChoice.h"
 #include "mainwin/frmMain.h"
@@ -452,4 +453,37 @@ TEST(ToolCommands, WizardOrDialogAsTheSettingsSay) {
     w.mnuMerge->trigger();
     const QWidget* dialogs[] = {w.fShift, w.fStretch, w.fSplit, w.fMerge};
     for (const QWidget* d : dialogs) EXPECT_TRUE(d->isVisible()) << d->objectName().toStdString();
+}
+
+TEST_F(CommandState, BadSubtitleStopsFollowAChangedTimeAndItsNeighbours) {
+    load(100);
+    // Rows 87 and 88 overlap.
+    w.cSubs->setSubTimeOut(87, 88 * 2000 + 500);
+    w.cSubs->RaiseMajor();
+    w.mnuNextBad->trigger();
+    ASSERT_EQ(w.cSel->value(), 87);
+    w.cSel->setValue(88);
+    ASSERT_TRUE(w.mnuPrevBad->isEnabled());
+    // Row 88's time in typed past row 87's end: both are good again.
+    TimeText* in = w.picListing->txtSubTimeIn;
+    in->EnterField(4);
+    QTest::keyClicks(in->txtMSec, QStringLiteral("600"));
+    ASSERT_EQ(w.cSubs->SubTimeIn(88), 88 * 2000 + 600);
+    EXPECT_EQ(w.picListing->PrevBad(), -2);
+    EXPECT_FALSE(w.mnuPrevBad->isEnabled());
+    EXPECT_FALSE(on(w.BadBar, 2));
+    // Rows changed elsewhere turn bad: the stops on either side take them, nearest first.
+    w.cSubs->setSubTimeOut(95, 96 * 2000 + 100);
+    EXPECT_EQ(w.picListing->NextBad(), 95);
+    EXPECT_TRUE(on(w.BadBar, 3));
+    w.cSubs->setSubTimeOut(10, 10 * 2000 - 1);
+    w.cSubs->setSubTimeOut(40, 40 * 2000 - 1);
+    EXPECT_EQ(w.picListing->PrevBad(), 40);
+    EXPECT_TRUE(w.mnuPrevBad->isEnabled());
+    // The nearest one repaired: the next one further out.
+    w.cSubs->setSubTimeOut(40, 40 * 2000 + 1500);
+    EXPECT_EQ(w.picListing->PrevBad(), 10);
+    w.mnuPrevBad->trigger();
+    EXPECT_EQ(w.cSel->value(), 10);
+    EXPECT_EQ(w.picListing->NextBad(), 95);
 }

@@ -1,12 +1,15 @@
 #include "controls/SubListing.h"
+#include "controls/TimeText.h"
 #include "controls/timeBar.h"
 #include "mainwin/frmMain.h"
 #include "mainwin/frmSettings.h"
 #include "model/clsSubs.h"
 #include "model/clsTime.h"
 #include "platform/Unloadable.h"
+#include "tests/support/FakePlayer.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/TempDir.h"
+#include "visual/frmVis.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(MainWindowStartup, SharedValuesStartWithTheirBounds) {
@@ -164,6 +168,73 @@ TEST(MainWindowClose, UnsavedChangesQuestion) {
     EXPECT_EQ(Boxes().shown[0].flags, vb::OKCancel);
     Boxes().expect(vb::OK);
     EXPECT_TRUE(w.close());
+}
+
+TEST(MainWindowClose, ADigitPendingInTheRowEditorIsAChangeToAskAbout) {
+    frmMain w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cSubs->AddSub(QStringLiteral("a"), 1000, 2000);
+    TimeText* in = w.picListing->txtSubTimeIn;
+    // The close box, and the commands that replace the document, asked without a press in
+    // the window that would have stored the digit first.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [&] { EXPECT_FALSE(w.close()); }},
+        {"New", [&] { w.mnuNew->trigger(); }},
+        {"Open", [&] { w.mnuOpen->trigger(); }},
+    };
+    int hours = 4;
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        w.picListing->SelectSub(0);
+        w.bChanged = false;
+        w.UpdateUI();
+        in->EnterField(1);
+        ++hours;
+        QTest::keyClicks(in->txtHr, QString::number(hours));
+        Boxes().expect(vb::Cancel, QStringLiteral("Changes will be lost.  Are you sure?"));
+        leave();
+        EXPECT_EQ(Boxes().shown.size(), 1u);
+        EXPECT_EQ(w.cSubs->SubTimeIn(0), hours * 3600000 + 1000);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.cSubs->count(), 1);
+        Boxes().reset();
+    }
+}
+
+TEST(MainWindowListing, PlaybackMovingTheSelectionStoresAPendingDigit) {
+    frmMain w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (int i = 0; i < 3; ++i) w.cSubs->AddSub(QStringLiteral("Sub %1").arg(i), 20000 * i, 3000 + 20000 * i);
+    auto* player = qobject_cast<FakePlayer*>(w.Vis()->Player);
+    ASSERT_NE(player, nullptr);
+    Dialogs().expectOpen(QStringLiteral("/videos/film.avi"));
+    w.mnuVideo->trigger();
+    // The Visual Editor comes up active; the user goes back to the listing.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.Vis()));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.picListing->SelectSub(0);
+    player->Play();
+    ASSERT_TRUE(w.Vis()->bPlaying);
+    // The windows settled, so that no focus change leaves the field before the selection moves.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());
+    // Time fields take typing while the video plays.
+    TimeText* in = w.picListing->txtSubTimeIn;
+    in->EnterField(2);
+    QTest::keyClicks(in->txtMin, QStringLiteral("7"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.cSel->value(), 0);
+    ASSERT_EQ(w.cSubs->SubTimeIn(0), 0);
+    player->position = 21.5;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.cSel->value() == 1; }, 3000));
+    EXPECT_EQ(w.cSubs->SubTimeIn(0), 7 * 60000);
+    EXPECT_EQ(in->lTime(), 20000);
+    player->Pause();
 }
 
 namespace {
