@@ -213,6 +213,7 @@ TEST(MainWindowListing, PlaybackMovingTheSelectionStoresAPendingDigit) {
     ASSERT_NE(player, nullptr);
     Dialogs().expectOpen(QStringLiteral("/videos/film.avi"));
     w.mnuVideo->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.VideoOpening(); }, 3000));
     // The Visual Editor comes up active; the user goes back to the listing.
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.Vis()));
     w.activateWindow();
