@@ -26,6 +26,7 @@ const MpvLibrary* LoadMpv() {
         LUM_MPV_RESOLVE(command_async)
         LUM_MPV_RESOLVE(set_property)
         LUM_MPV_RESOLVE(get_property)
+        LUM_MPV_RESOLVE(free_node_contents)
         LUM_MPV_RESOLVE(wait_event)
         LUM_MPV_RESOLVE(error_string)
         LUM_MPV_RESOLVE(render_context_create)

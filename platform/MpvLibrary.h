@@ -17,6 +17,7 @@ struct MpvLibrary {
     LUM_MPV_FUNCTION(command_async)
     LUM_MPV_FUNCTION(set_property)
     LUM_MPV_FUNCTION(get_property)
+    LUM_MPV_FUNCTION(free_node_contents)
     LUM_MPV_FUNCTION(wait_event)
     LUM_MPV_FUNCTION(error_string)
     LUM_MPV_FUNCTION(render_context_create)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,30 @@ double doubleProperty(mpv_handle* h, const char* name) {
     double v = 0;
     if (mpv().get_property(h, name, MPV_FORMAT_DOUBLE, &v) < 0 || !std::isfinite(v)) return 0;
     return v;
+}
+
+// The file's length, or 0 when the file does not tell it. For a stream without one (a raw video
+// stream), mpv reports as its duration the last time it has read so far: a length that grows
+// while the stream is read, which would hold the position short of the stream's real end. A
+// length the read-ahead has reached before the end of the file is such a guess.
+double knownDuration(mpv_handle* h) {
+    const double d = doubleProperty(h, "duration");
+    if (d <= 0) return 0;
+    mpv_node cache;
+    if (mpv().get_property(h, "demuxer-cache-state", MPV_FORMAT_NODE, &cache) < 0) return d;
+    double end = -1;
+    bool eof = false;
+    if (cache.format == MPV_FORMAT_NODE_MAP) {
+        const mpv_node_list* map = cache.u.list;
+        for (int i = 0; i < map->num; ++i) {
+            const mpv_node& v = map->values[i];
+            if (std::strcmp(map->keys[i], "cache-end") == 0 && v.format == MPV_FORMAT_DOUBLE) end = v.u.double_;
+            else if (std::strcmp(map->keys[i], "eof") == 0 && v.format == MPV_FORMAT_FLAG) eof = v.u.flag;
+        }
+    }
+    mpv().free_node_contents(&cache);
+    // Read to its end, the stream's length is what was read.
+    return !eof && d <= end + 1e-6 ? 0 : d;
 }
 
 // mpv wants its rows on 64-byte boundaries for its fast paths.
@@ -228,7 +253,7 @@ void MpvPlayer::fileLoaded() {
     opening_ = false;
     openTimeout_->stop();
     fileName_ = std::exchange(openPath_, QString());
-    duration_ = doubleProperty(mpv_, "duration");
+    duration_ = knownDuration(mpv_);
     fps_ = doubleProperty(mpv_, "container-fps");
     if (fps_ <= 0) fps_ = doubleProperty(mpv_, "estimated-vf-fps");
     renderFrame();

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -255,7 +256,13 @@ TEST_F(MediaPlayerTest, AStreamOfUnknownLengthIsNotHeldAtItsStart) {
     QString error;
     const QString raw = MakeClip(dir->folder(), spec, &error);
     ASSERT_FALSE(raw.isEmpty()) << error.toStdString();
-    ASSERT_TRUE(openFile(raw));
+    // A busy program handles the open's end late, when mpv has read ahead into the stream: what it
+    // has read so far is no length.
+    open();
+    QSignalSpy done(player.get(), &MediaPlayer::OpenFinished);
+    player->setFileName(raw);
+    QThread::msleep(500);
+    ASSERT_TRUE(done.wait(kWait));
     ASSERT_EQ(player->FileName(), raw) << player->ErrorText().toStdString();
     EXPECT_EQ(player->Duration(), 0.0);
 
